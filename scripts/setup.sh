@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs what the project needs from Debian's packages, only what is missing.
+#   scripts/setup.sh          build and run
+#   scripts/setup.sh --test   also what the tests need
+#   scripts/setup.sh --bench  also what the benchmarks need
+set -euo pipefail
+
+packages=(g++ cmake ninja-build)
+for arg in "$@"; do
+  case "$arg" in
+    --test) packages+=(libgtest-dev) ;;
+    --bench) packages+=(time bc) ;;
+    *) echo "setup.sh: unknown option $arg" >&2; exit 2 ;;
+  esac
+done
+
+missing=()
+for p in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+sudo=""
+[[ $(id -u) -eq 0 ]] || sudo="sudo"
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq >/dev/null
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

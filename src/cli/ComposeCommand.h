@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qndv::cli {
+
+/// Exit statuses of `qndv` commands.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailed = 1;
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitCancelled = 130;
+
+/// `qndv compose`: composes a job from a job ticket or from options into a job file.
+int RunCompose(const std::vector<std::string>& args);
+
+}  // namespace qndv::cli

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace qndv {
+
+/// The Universal Exit Language sequence that opens and closes every PJL job part.
+inline constexpr std::string_view kUel = "\x1b%-12345X";
+
+/// A file operation failed; what() is the system's own text for it.
+class FileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// A value would put a control character into a PJL line, ending the line early and
+/// letting the rest of the value pass as PJL commands.
+class PjlValueError : public std::runtime_error {
+ public:
+  PjlValueError(std::string line, std::string value);
+  const std::string& Line() const {
+    return line_;
+  }  ///< the line's command, e.g. "@PJL SET FILENAME"
+  const std::string& Value() const { return value_; }  ///< the value, control bytes as \xNN
+ private:
+  std::string line_;
+  std::string value_;
+};
+
+/// One argument of a PJL line: text for %s, a number for %d or %f.
+using PjlArg = std::variant<std::string_view, int, double>;
+
+/// Formats a PJL line: each %s, %d or %f conversion (with its flags, width and
+/// precision) takes the next argument. Throws PjlValueError when a text argument holds
+/// a byte below 0x20.
+std::string FormatPjl(std::string_view format, const std::vector<PjlArg>& args);
+
+/// The job file being composed. Writes throw FileError; the composer catches it,
+/// reports it and removes the file.
+class JobFile {
+ public:
+  /// Takes over the open descriptor `fd` of the file at `path`.
+  JobFile(int fd, std::string path);
+  ~JobFile();
+  JobFile(const JobFile&) = delete;
+  JobFile& operator=(const JobFile&) = delete;
+
+  const std::string& Path() const { return path_; }
+
+  /// Appends bytes as they are (payloads, the UEL).
+  void Write(std::string_view bytes);
+  /// Appends one formatted PJL line (the format carries its own line feed).
+  void Line(std::string_view format, const std::vector<PjlArg>& args = {});
+
+  /// Flushes and closes; throws FileError when the data did not reach the file.
+  void Close();
+  /// Closes without caring about unwritten data and deletes the file.
+  void Abandon();
+
+ private:
+  std::FILE* file_ = nullptr;
+  std::string path_;
+};
+
+}  // namespace qndv

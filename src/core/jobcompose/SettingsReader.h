@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "core/jobcompose/JobFile.h"
+#include "core/model/CProfile.h"
+
+namespace qndv {
+
+/// Reads a printer-settings file for the PJL writers: every read passes the sentinel,
+/// so an absent key reads as kNothing.
+class SettingsReader {
+ public:
+  explicit SettingsReader(const std::string& path) : profile_(path) {}
+
+  std::string Read(const std::string& section, const std::string& key) const {
+    return profile_.GetString(section, key, kNothing);
+  }
+  /// False when the key is absent; `value` gets what was read either way.
+  bool Required(const std::string& section, const std::string& key, std::string& value) const {
+    value = Read(section, key);
+    return value != kNothing;
+  }
+  const CProfile& Profile() const { return profile_; }
+
+ private:
+  CProfile profile_;
+};
+
+/// Field `n` (from 1) of a comma-separated value; kNothing when there are fewer fields.
+std::string CommaField(const std::string& value, int n);
+
+/// Reads a required key and writes it as the one value of `format`; false when absent.
+bool WriteRequired(const SettingsReader& s, JobFile& f, const std::string& section,
+                   const std::string& key, std::string_view format);
+
+}  // namespace qndv

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qndv {
+
+/// The sentinel that every settings read passes as its default: reading it back means
+/// that the key is absent, and nothing is sent for it.
+inline constexpr const char* kNothing = "HP-PJL_NOTHING";
+
+/// Reader and writer of one ini-style file by path. It holds no open file and caches
+/// nothing, so two profiles on one file always see each other's writes.
+class CProfile {
+ public:
+  CProfile() = default;
+  explicit CProfile(std::string path) { SetFile(std::move(path)); }
+  virtual ~CProfile();
+
+  /// Stores the path; an empty path makes every operation a failing no-op.
+  void SetFile(std::string path);
+  const std::string& GetFile() const { return path_; }
+
+  /// The value (at most 4096 characters), `def` when absent, "" without a path.
+  std::string GetString(const std::string& section, const std::string& key,
+                        const std::string& def) const;
+  /// The leading decimal integer of the value (0 when absent or not a number); 1, or 0
+  /// without a path.
+  int GetInt(const std::string& section, const std::string& key, int& value) const;
+  /// Appends the key names of `section`; 1, or 0 without a path.
+  int GetKeys(const std::string& section, std::vector<std::string>& keys) const;
+  int WriteString(const std::string& section, const std::string& key,
+                  const std::string& value) const;
+  int DeleteKey(const std::string& section, const std::string& key) const;
+  int DeleteSection(const std::string& section) const;
+
+  /// The longest value a read returns.
+  static constexpr size_t kMaxValue = 4096;
+  /// Key names that fit in the listing buffer of 12288 characters.
+  static constexpr size_t kMaxKeyListing = 12288;
+
+ private:
+  std::string path_;
+};
+
+}  // namespace qndv

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qndv {
+
+struct PrivatePrintSettings;
+
+enum class MessageIcon { Information, Warning, Error, Question };
+
+/// Everything the core shows to the user goes through this seam. The desktop program
+/// answers with dialogs, `qndv` with terminal output, the tests with a recording fake.
+class UserInterface {
+ public:
+  virtual ~UserInterface() = default;
+
+  /// Shows resource string `id` as a message, with %1, %2 ... replaced by `inserts`.
+  virtual void ShowMessage(int id, MessageIcon icon, const std::vector<std::string>& inserts) = 0;
+  void ShowMessage(int id, MessageIcon icon = MessageIcon::Error) { ShowMessage(id, icon, {}); }
+
+  /// Shows a text that has no resource id of its own (a system error's text).
+  virtual void ShowText(const std::string& text, MessageIcon icon) = 0;
+
+  /// Asks resource string `id` as a yes/no question; true for yes.
+  virtual bool AskYesNo(int id, const std::vector<std::string>& inserts) = 0;
+
+  /// The composition progress: shown from Begin to End; PollCancel keeps the front end
+  /// alive between pieces of work and tells whether the user pressed Cancel.
+  virtual void BeginComposeProgress() = 0;
+  virtual void ComposeProgress(std::uint64_t bytesDone, std::uint64_t bytesTotal) = 0;
+  virtual bool PollCancel() = 0;
+  virtual void EndComposeProgress() = 0;
+
+  /// Asks for the private print values at print time. `settings` holds the current
+  /// values on entry and the confirmed ones on return; false when the user cancels.
+  virtual bool PromptPrivatePrint(PrivatePrintSettings& settings) = 0;
+};
+
+}  // namespace qndv

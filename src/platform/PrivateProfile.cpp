@@ -1,0 +1,224 @@
+#include "platform/PrivateProfile.h"
+
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <string_view>
+
+#include "platform/AtomicFile.h"
+
+namespace qndv::platform {
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+
+std::string_view Trim(std::string_view s) {
+  size_t b = s.find_first_not_of(kBlanks);
+  if (b == std::string_view::npos) return {};
+  size_t e = s.find_last_not_of(kBlanks);
+  return s.substr(b, e - b + 1);
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+// One line of the file as the parser sees it.
+struct Line {
+  enum Kind { kOther, kSection, kKey } kind = kOther;
+  std::string_view name;   // section or key name, trimmed
+  std::string_view value;  // key value, trimmed, quotes kept
+};
+
+Line Classify(std::string_view text) {
+  std::string_view t = Trim(text);
+  if (t.empty() || t.front() == ';' || t.front() == '#') return {};
+  if (t.front() == '[') {
+    size_t close = t.find(']');
+    std::string_view name = t.substr(1, close == std::string_view::npos ? close : close - 1);
+    return {Line::kSection, Trim(name), {}};
+  }
+  size_t eq = t.find('=');
+  if (eq == std::string_view::npos) return {};
+  return {Line::kKey, Trim(t.substr(0, eq)), Trim(t.substr(eq + 1))};
+}
+
+// The file split into lines, each without its line end.
+struct ProfileText {
+  std::vector<std::string_view> lines;
+  std::string_view eol = "\n";
+  bool endsWithEol = true;
+
+  explicit ProfileText(std::string_view text) {
+    size_t pos = 0;
+    while (pos < text.size()) {
+      size_t nl = text.find('\n', pos);
+      std::string_view line = text.substr(pos, nl == std::string_view::npos ? nl : nl - pos);
+      if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+        if (lines.empty()) eol = "\r\n";
+      }
+      lines.push_back(line);
+      if (nl == std::string_view::npos) {
+        endsWithEol = false;
+        break;
+      }
+      pos = nl + 1;
+    }
+  }
+
+  // Index range [begin, end) of the body of the first section called `section`;
+  // begin is npos when there is none.
+  std::pair<size_t, size_t> FindSection(std::string_view section) const {
+    for (size_t i = 0; i < lines.size(); ++i) {
+      Line l = Classify(lines[i]);
+      if (l.kind != Line::kSection || !SameName(l.name, section)) continue;
+      size_t end = i + 1;
+      while (end < lines.size() && Classify(lines[end]).kind != Line::kSection) ++end;
+      return {i + 1, end};
+    }
+    return {std::string_view::npos, 0};
+  }
+
+  size_t FindKey(std::pair<size_t, size_t> body, std::string_view key) const {
+    for (size_t i = body.first; i < body.second; ++i) {
+      Line l = Classify(lines[i]);
+      if (l.kind == Line::kKey && SameName(l.name, key)) return i;
+    }
+    return std::string_view::npos;
+  }
+};
+
+bool Load(const std::string& path, std::string& text) { return ReadSmallFile(path, text); }
+
+bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+
+// Applies `edit` to the file's lines and writes the result back; a missing file starts empty.
+template <typename Edit>
+bool Rewrite(const std::string& path, Edit edit) {
+  std::string text;
+  if (!Load(path, text)) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) return false;  // there, but unreadable
+    text.clear();
+  }
+  ProfileText profile(text);
+  std::vector<std::string> lines(profile.lines.begin(), profile.lines.end());
+  bool changed = false;
+  if (!edit(profile, lines, changed)) return false;
+  if (!changed) return true;
+  std::string out;
+  for (const std::string& l : lines) {
+    out += l;
+    out += profile.eol;
+  }
+  if (!profile.endsWithEol && lines.size() == profile.lines.size() && !out.empty()) {
+    out.resize(out.size() - profile.eol.size());
+  }
+  return ReplaceFileContents(path, out);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadProfileString(const std::string& path, const std::string& section,
+                                             const std::string& key) {
+  std::string text;
+  if (!Load(path, text)) return std::nullopt;
+  ProfileText profile(text);
+  auto body = profile.FindSection(section);
+  if (body.first == std::string_view::npos) return std::nullopt;
+  size_t at = profile.FindKey(body, key);
+  if (at == std::string_view::npos) return std::nullopt;
+  std::string_view value = Classify(profile.lines[at]).value;
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front()) {
+    value = value.substr(1, value.size() - 2);
+  }
+  return std::string(value);
+}
+
+bool ReadProfileKeys(const std::string& path, const std::string& section,
+                     std::vector<std::string>& keys) {
+  std::string text;
+  if (!Load(path, text)) return false;
+  ProfileText profile(text);
+  auto body = profile.FindSection(section);
+  if (body.first == std::string_view::npos) return true;
+  for (size_t i = body.first; i < body.second; ++i) {
+    Line l = Classify(profile.lines[i]);
+    if (l.kind == Line::kKey) keys.emplace_back(l.name);
+  }
+  return true;
+}
+
+bool WriteProfileString(const std::string& path, const std::string& section, const std::string& key,
+                        const std::string& value) {
+  if (HasLineBreak(section) || section.find(']') != std::string::npos || HasLineBreak(key) ||
+      key.find('=') != std::string::npos || Trim(key).empty() || Trim(key).front() == '[' ||
+      Trim(key).front() == ';' || Trim(key).front() == '#' || HasLineBreak(value)) {
+    return false;
+  }
+  return Rewrite(path,
+                 [&](const ProfileText& profile, std::vector<std::string>& lines, bool& changed) {
+                   std::string entry = key + "=" + value;
+                   auto body = profile.FindSection(section);
+                   changed = true;
+                   if (body.first == std::string_view::npos) {
+                     lines.push_back("[" + section + "]");
+                     lines.push_back(entry);
+                     return true;
+                   }
+                   size_t at = profile.FindKey(body, key);
+                   if (at != std::string_view::npos) {
+                     // Keep the key's own spelling; only its value changes.
+                     lines[at] = std::string(Classify(profile.lines[at]).name) + "=" + value;
+                     return true;
+                   }
+                   // After the section's last non-blank line, before the blank lines that part it
+                   // from the next section.
+                   size_t insert = body.second;
+                   while (insert > body.first && Trim(profile.lines[insert - 1]).empty()) --insert;
+                   lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insert), entry);
+                   return true;
+                 });
+}
+
+bool DeleteProfileKey(const std::string& path, const std::string& section, const std::string& key) {
+  return Rewrite(path,
+                 [&](const ProfileText& profile, std::vector<std::string>& lines, bool& changed) {
+                   auto body = profile.FindSection(section);
+                   if (body.first == std::string_view::npos) return true;
+                   size_t at = profile.FindKey(body, key);
+                   if (at == std::string_view::npos) return true;
+                   lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at));
+                   changed = true;
+                   return true;
+                 });
+}
+
+bool DeleteProfileSection(const std::string& path, const std::string& section) {
+  return Rewrite(path, [&](const ProfileText& profile, std::vector<std::string>& lines,
+                           bool& changed) {
+    // Every section of that name goes, from the last to the first so indices hold.
+    std::vector<std::pair<size_t, size_t>> ranges;
+    for (size_t i = 0; i < profile.lines.size(); ++i) {
+      Line l = Classify(profile.lines[i]);
+      if (l.kind != Line::kSection || !SameName(l.name, section)) continue;
+      size_t end = i + 1;
+      while (end < profile.lines.size() && Classify(profile.lines[end]).kind != Line::kSection) {
+        ++end;
+      }
+      ranges.emplace_back(i, end);
+    }
+    for (auto it = ranges.rbegin(); it != ranges.rend(); ++it) {
+      lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(it->first),
+                  lines.begin() + static_cast<std::ptrdiff_t>(it->second));
+    }
+    changed = !ranges.empty();
+    return true;
+  });
+}
+
+}  // namespace qndv::platform

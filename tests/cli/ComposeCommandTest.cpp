@@ -1,0 +1,131 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "TestSupport.h"
+
+namespace qndv::test {
+namespace {
+
+const std::string kData = std::string(QNDV_TEST_DATA) + "/cli/";
+
+// qndv compose run with a temporary folder of its own, in which nothing may be left.
+class ComposeCommandTest : public ::testing::Test {
+ protected:
+  ProcessResult Compose(std::vector<std::string> args,
+                        const std::function<void(int)>& whileRunning = {}) {
+    args.insert(args.begin(), {QndvPath(), "compose"});
+    return RunProgram(args, {"TMPDIR=" + tmp.Path()}, whileRunning);
+  }
+  void ExpectNothingLeft() {
+    EXPECT_FALSE(FileExists(out));
+    EXPECT_TRUE(FilesStartingWith(tmp.Path(), "KWT").empty());
+    EXPECT_TRUE(FilesStartingWith(dir.Path(), "job.pjl").empty());
+  }
+
+  TempDir dir;
+  TempDir tmp;
+  std::string out = dir / "job.pjl";
+};
+
+TEST_F(ComposeCommandTest, TicketsComposeTheirGoldenJobFiles) {
+  for (const char* name : {"older", "birch-secure", "settings-only", "pdf-pages"}) {
+    SCOPED_TRACE(name);
+    ProcessResult r = Compose({"--ticket", kData + name + ".ini", "-o", out});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    std::string golden = kData + "golden/" + name + ".pjl";
+    if (::getenv("QNDV_UPDATE_GOLDEN")) WriteFile(golden, ReadFile(out));
+    EXPECT_EQ(ReadFile(out), ReadFile(golden));
+    EXPECT_TRUE(FilesStartingWith(tmp.Path(), "KWT").empty());
+    ::unlink(out.c_str());
+  }
+}
+
+TEST_F(ComposeCommandTest, OptionsComposeLikeATicket) {
+  ProcessResult r =
+      Compose({"-o", out, "-s", kData + "../jobcompose/full.prn", "-u", "Drafting", "--model",
+               "Elder", "--collate", "-n", "3", kData + "plan.plt", kData + "part.mgl"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::string job = ReadFile(out);
+  EXPECT_NE(job.find("@PJL DEFAULT OWNER = \"Drafting\"\n@PJL DEFAULT COLLATIONENABLE = FORWARD\n"
+                     "@PJL DEFAULT COPIES = 3\n"),
+            std::string::npos);
+  EXPECT_NE(job.find("@PJL DEFAULT PEN1JOINTSTYLE = MITER\n"), std::string::npos);
+  EXPECT_NE(job.find("@PJL SET MGLUNIT = 0.025\n"), std::string::npos);
+  struct stat st {};
+  ::stat(out.c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(ComposeCommandTest, FailuresPrintTheirMessagesAndLeaveNothing) {
+  WriteFile(dir / "bad-settings.ini", "[Job]\nSettings=NoSuchPreset\n");
+  WriteFile(dir / "bad-copies.ini", "[Job]\nModel=Birch\n[Entry1]\nPath=x.plt\nCopies=two\n");
+  WriteFile(dir / "missing-file.ini", "[Job]\n[Entry1]\nPath=absent.plt\n");
+  WriteFile(dir / "injected.ini",
+            "[Job]\nOwner=ok\n[Entry1]\nPath=" + kData + "plan.plt\nFormat=HPGL2\x1b%-12345X\n");
+  WriteFile(dir / "no-version.prn", "[MediaSource]\nMediaSource=AUTO\n");
+  WriteFile(dir / "block-fails.ini",
+            "[Job]\nSettings=" + (dir / "broken.prn") + "\n[Entry1]\nPath=" + kData + "plan.plt\n");
+  WriteFile(dir / "broken.prn", "[QNDV]\nRAVOV Version=1.0.0\n");
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string err;  // what stderr starts with
+  };
+  const Case cases[] = {
+      {{"--ticket", dir / "bad-settings.ini", "-o", out}, 1, "[480] "},
+      {{"--ticket", dir / "bad-copies.ini", "-o", out}, 1, "[902] "},
+      {{"--ticket", dir / "missing-file.ini", "-o", out}, 1, dir / "absent.plt: "},
+      {{"--ticket", dir / "injected.ini", "-o", out}, 1, "[901] @PJL ENTER LANGUAGE cannot"},
+      {{"--ticket", dir / "block-fails.ini", "-o", out}, 1, "[516] "},
+      {{"--ticket", dir / "absent.ini", "-o", out}, 1, "[902] "},
+      {{"-o", out, "-s", dir / "no-version.prn", kData + "plan.plt"}, 1, "[480] "},
+      {{"-o", dir / "no/such/folder/job.pjl", kData + "plan.plt"}, 1, "[903] "},
+      {{"--ticket", dir / "older.ini"}, 2, "[905] -o OUT is needed"},
+      {{"-o", out, "--bogus"}, 2, "[905] unknown option --bogus"},
+      {{"-o", out, "-n", "0", "a.plt"}, 2, "[905] "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[1]);
+    ProcessResult r = Compose(c.args);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.err.substr(0, c.err.size()), c.err) << r.err;
+    ExpectNothingLeft();
+  }
+}
+
+TEST_F(ComposeCommandTest, CtrlCCancelsTheComposition) {
+  // A pipe as the payload: the test decides when the data comes.
+  std::string fifo = dir / "slow.plt";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ProcessResult r = Compose({"-o", out, kData + "plan.plt", fifo}, [&](int pid) {
+    int fd = ::open(fifo.c_str(), O_WRONLY);  // waits until qndv reads the payload
+    std::string piece(8192, 'x');
+    ASSERT_EQ(::write(fd, piece.data(), piece.size()), 8192);
+    ::kill(pid, SIGINT);
+    // More data after Ctrl-C: qndv must stop at the next piece all the same.
+    for (int i = 0; i < 4; ++i) {
+      if (::write(fd, piece.data(), piece.size()) < 0) break;
+    }
+    ::close(fd);
+  });
+  EXPECT_EQ(r.status, 130) << r.err;
+  EXPECT_NE(r.err.find("[904] "), std::string::npos);
+  ExpectNothingLeft();
+}
+
+TEST_F(ComposeCommandTest, HelpExplainsBothForms) {
+  ProcessResult r = Compose({"--help"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("--ticket JOB.ini"), std::string::npos);
+  EXPECT_NE(r.out.find("[Entry1]"), std::string::npos);
+  EXPECT_NE(r.out.find("--model CODE"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qndv::test

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/secureprint/SecurePrintSettings.h"
+#include "core/ui/UserInterface.h"
+
+namespace qndv::test {
+
+/// A fresh folder below the system's temporary folder, removed with everything in it.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& Path() const { return path_; }
+  /// Path of `name` inside the folder.
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& contents);
+bool FileExists(const std::string& path);
+/// Names in `dir` that begin with `prefix`.
+std::vector<std::string> FilesStartingWith(const std::string& dir, const std::string& prefix);
+
+/// What a finished program left.
+struct ProcessResult {
+  int status = -1;  ///< exit status, or 128 + signal
+  std::string out;
+  std::string err;
+};
+
+/// Runs `argv` with `env` ("NAME=value") added to this process's environment and
+/// `input` on its standard input. `whileRunning`, when given, runs with the pid once
+/// the program has started.
+ProcessResult RunProgram(const std::vector<std::string>& argv,
+                         const std::vector<std::string>& env = {},
+                         const std::function<void(int pid)>& whileRunning = {});
+
+/// The built qndv program.
+std::string QndvPath();
+
+/// A user interface that records what the core shows and answers from a script.
+class FakeUserInterface : public UserInterface {
+ public:
+  struct Shown {
+    int id;  ///< 0 for a text without id
+    std::string text;
+    std::vector<std::string> inserts;
+  };
+
+  void ShowMessage(int id, MessageIcon icon, const std::vector<std::string>& inserts) override;
+  using UserInterface::ShowMessage;
+  void ShowText(const std::string& text, MessageIcon icon) override;
+  bool AskYesNo(int id, const std::vector<std::string>& inserts) override;
+  void BeginComposeProgress() override { ++progressBegun; }
+  void ComposeProgress(std::uint64_t done, std::uint64_t total) override;
+  bool PollCancel() override;
+  void EndComposeProgress() override { ++progressEnded; }
+  bool PromptPrivatePrint(PrivatePrintSettings& settings) override;
+
+  /// The message ids shown, in order (0 for texts).
+  std::vector<int> Ids() const;
+
+  std::vector<Shown> shown;
+  bool answerYes = true;
+  /// PollCancel answers true from this call on (counting from 1); 0 never.
+  int cancelAtPoll = 0;
+  int polls = 0;
+  int progressBegun = 0;
+  int progressEnded = 0;
+  std::uint64_t lastDone = 0;
+  std::uint64_t lastTotal = 0;
+  /// The answer of the private print prompt: values, or cancel when unset.
+  bool privatePromptConfirms = true;
+  PrivatePrintSettings privatePromptValues;
+  int privatePrompts = 0;
+};
+
+}  // namespace qndv::test
