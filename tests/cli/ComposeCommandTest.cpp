@@ -1,9 +1,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <thread>
 
 #include "TestSupport.h"
@@ -100,20 +102,26 @@ TEST_F(ComposeCommandTest, FailuresPrintTheirMessagesAndLeaveNothing) {
 }
 
 TEST_F(ComposeCommandTest, CtrlCCancelsTheComposition) {
-  // A pipe as the payload: the test decides when the data comes.
+  // A pipe as the payload: the test decides when its data comes. Holding it open for
+  // reading and writing keeps every open of it from waiting.
   std::string fifo = dir / "slow.plt";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  int fd = ::open(fifo.c_str(), O_RDWR);
+  ASSERT_GE(fd, 0);
+  std::string piece(8192, 'x');
+  ASSERT_EQ(::write(fd, piece.data(), piece.size()), 8192);
   ProcessResult r = Compose({"-o", out, kData + "plan.plt", fifo}, [&](int pid) {
-    int fd = ::open(fifo.c_str(), O_WRONLY);  // waits until qndv reads the payload
-    std::string piece(8192, 'x');
-    ASSERT_EQ(::write(fd, piece.data(), piece.size()), 8192);
-    ::kill(pid, SIGINT);
-    // More data after Ctrl-C: qndv must stop at the next piece all the same.
-    for (int i = 0; i < 4; ++i) {
-      if (::write(fd, piece.data(), piece.size()) < 0) break;
+    // Once qndv has taken the first piece it is copying the payload: Ctrl-C then.
+    int pending = 1;
+    for (int i = 0; i < 1000 && pending > 0; ++i) {
+      ::ioctl(fd, FIONREAD, &pending);
+      if (pending > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    ::close(fd);
+    ::kill(pid, SIGINT);
+    // The next piece arrives after Ctrl-C: qndv stops before copying another.
+    ASSERT_EQ(::write(fd, piece.data(), piece.size()), 8192);
   });
+  ::close(fd);
   EXPECT_EQ(r.status, 130) << r.err;
   EXPECT_NE(r.err.find("[904] "), std::string::npos);
   ExpectNothingLeft();
