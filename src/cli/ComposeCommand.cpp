@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 
+#include "cli/Commands.h"
 #include "cli/ComposeRequest.h"
 #include "cli/JobTicket.h"
 #include "cli/TerminalUserInterface.h"

@@ -11,7 +11,4 @@ inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitCancelled = 130;
 
-/// `qndv compose`: composes a job from a job ticket or from options into a job file.
-int RunCompose(const std::vector<std::string>& args);
-
 }  // namespace qndv::cli

@@ -3,37 +3,56 @@
 #include <vector>
 
 #include "ProductVersion.h"
+#include "cli/Commands.h"
 #include "cli/ComposeCommand.h"
 
 namespace {
 
-constexpr const char* kHelp = R"(Usage: qndv COMMAND [OPTIONS]
+struct Command {
+  const char* name;
+  int (*run)(const std::vector<std::string>& args);
+  const char* summary;
+};
 
-Sends plot files to wide-format printers as PJL jobs.
+constexpr Command kCommands[] = {
+    {"compose", qndv::cli::RunCompose, "compose the job file a printer would receive"},
+    {"config", qndv::cli::RunConfig, "where the program keeps its files, and its settings"},
+    {"printers", qndv::cli::RunPrinters, "list, add and remove printers"},
+    {"owners", qndv::cli::RunOwners, "list, add and remove owner names"},
+    {"private-print", qndv::cli::RunPrivatePrint, "show and set the private print settings"},
+    {"models", qndv::cli::RunModels, "what the printer model description offers"},
+};
 
-Commands:
-  compose    compose the job file a printer would receive (qndv compose --help)
-  version    print the program's version
-
-Messages appear on stderr as "[ID] text".
-)";
+void PrintHelp() {
+  std::cout << "Usage: qndv COMMAND [OPTIONS]\n\n"
+               "Sends plot files to wide-format printers as PJL jobs.\n\nCommands:\n";
+  for (const Command& c : kCommands) {
+    std::cout << "  " << c.name << std::string(15 - std::string(c.name).size(), ' ') << c.summary
+              << "\n";
+  }
+  std::cout << "  version        print the program's version\n\n"
+               "qndv COMMAND --help explains a command. Messages appear on stderr as "
+               "\"[ID] text\".\n";
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty() || args[0] == "-h" || args[0] == "--help" || args[0] == "help") {
-    std::cout << kHelp;
+    PrintHelp();
     return args.empty() ? qndv::cli::kExitUsage : qndv::cli::kExitOk;
   }
-  std::string command = args[0];
+  std::string name = args[0];
   args.erase(args.begin());
-  if (command == "compose") return qndv::cli::RunCompose(args);
-  if (command == "version" || command == "--version") {
+  if (name == "version" || name == "--version") {
     std::cout << "qndv " << qndv::kVersionMajor << "." << qndv::kVersionMinor << "."
               << qndv::kVersionPatch << std::endl;
     return qndv::cli::kExitOk;
   }
-  std::cerr << "qndv: unknown command \"" << command << "\" (qndv --help lists them)" << std::endl;
+  for (const Command& c : kCommands) {
+    if (name == c.name) return c.run(args);
+  }
+  std::cerr << "qndv: unknown command \"" << name << "\" (qndv --help lists them)" << std::endl;
   return qndv::cli::kExitUsage;
 }

@@ -22,4 +22,9 @@ inline constexpr int kUsageError = 905;
 inline constexpr int kSettingsNotFound = 906;
 inline constexpr int kSecurityPinNotEncoded = 907;
 
+// -- registry and configuration --
+// -- model description --
+// -- error log --
+// -- secure print --
+
 }  // namespace qndv::res

@@ -23,6 +23,10 @@ const ResourceText kResourceTexts[] = {
     {905, "%1"},
     {906, "The printer settings \"%1\" were not found."},
     {907, "The security print PIN could not be encoded; the job was not composed."},
+    // -- registry and configuration --
+    // -- model description --
+    // -- error log --
+    // -- secure print --
 };
 
 const int kResourceTextCount = sizeof(kResourceTexts) / sizeof(kResourceTexts[0]);

@@ -85,7 +85,7 @@ JobFile::JobFile(int fd, std::string path) : path_(std::move(path)) {
     ::close(fd);
     throw error;
   }
-  static_cast<void>(std::setvbuf(file_, nullptr, _IOFBF, 1 << 16));
+  static_cast<void>(std::setvbuf(file_, nullptr, _IOFBF, 1 << 20));
 }
 
 JobFile::~JobFile() {

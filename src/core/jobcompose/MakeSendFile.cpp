@@ -93,6 +93,8 @@ bool CopyPayload(const std::string& path, JobFile& f, UserInterface& ui,
                  PayloadProgress& progress) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), std::fclose);
   if (!in) throw FileError(path + ": " + std::strerror(errno));
+  // Large reads underneath the pieces: a few system calls per megabyte, not hundreds.
+  static_cast<void>(std::setvbuf(in.get(), nullptr, _IOFBF, 1 << 20));
   char piece[kPiece];
   for (;;) {
     if (ui.PollCancel()) return false;

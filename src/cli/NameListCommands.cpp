@@ -1,0 +1,18 @@
+#include <iostream>
+
+#include "cli/Commands.h"
+#include "cli/ComposeCommand.h"
+
+namespace qndv::cli {
+
+int RunPrinters(const std::vector<std::string>&) {
+  std::cerr << "not available yet" << std::endl;
+  return kExitFailed;
+}
+
+int RunOwners(const std::vector<std::string>&) {
+  std::cerr << "not available yet" << std::endl;
+  return kExitFailed;
+}
+
+}  // namespace qndv::cli
