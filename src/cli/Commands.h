@@ -12,5 +12,13 @@ int RunPrinters(const std::vector<std::string>& args);
 int RunOwners(const std::vector<std::string>& args);
 int RunPrivatePrint(const std::vector<std::string>& args);
 int RunModels(const std::vector<std::string>& args);
+int RunStatus(const std::vector<std::string>& args);
+
+/// The install step, not listed in the help: creates the installation key.
+int RunInstallKey(const std::vector<std::string>& args);
+
+/// The start of every command (Part 9.2): false, after message 523, when the program is
+/// not installed; else records "InstallPath".
+bool StartUp();
 
 }  // namespace qndv::cli

@@ -11,9 +11,7 @@
 namespace qndv::cli {
 
 bool ResolveSettingsChoice(const std::string& settings, CPrintJob& job, UserInterface& ui) {
-  bool ok = settings.find('/') != std::string::npos
-                ? ResolveSettingsPath(settings, job)
-                : ResolveSettingsFile(settings, job, IsFirmwareInstallMode());
+  bool ok = ResolveSettings(settings, job, IsFirmwareInstallMode());
   if (!ok) ui.ShowMessage(res::kInvalidSettingsFile);
   return ok;
 }

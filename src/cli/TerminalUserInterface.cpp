@@ -39,11 +39,13 @@ TerminalUserInterface::~TerminalUserInterface() {
 
 void TerminalUserInterface::ShowMessage(int id, MessageIcon,
                                         const std::vector<std::string>& inserts) {
+  std::lock_guard<std::mutex> lock(drawMutex_);
   ClearProgressLine();
   std::cerr << "[" << id << "] " << Resources().Format(id, inserts) << std::endl;
 }
 
 void TerminalUserInterface::ShowText(const std::string& text, MessageIcon) {
+  std::lock_guard<std::mutex> lock(drawMutex_);
   ClearProgressLine();
   std::cerr << text << std::endl;
 }
@@ -68,19 +70,57 @@ bool TerminalUserInterface::AskYesNo(int id, const std::vector<std::string>& ins
 void TerminalUserInterface::BeginComposeProgress() { lastDraw_ = {}; }
 
 void TerminalUserInterface::ComposeProgress(std::uint64_t done, std::uint64_t total) {
+  std::lock_guard<std::mutex> lock(drawMutex_);
+  DrawBar("Composing", done, total);
+}
+
+void TerminalUserInterface::DrawBar(const char* label, std::uint64_t done, std::uint64_t total) {
   if (!progressOnTerminal_ || total == 0) return;
   auto now = std::chrono::steady_clock::now();
   if (done < total && now - lastDraw_ < std::chrono::milliseconds(100)) return;
   lastDraw_ = now;
   int percent = static_cast<int>(done * 100 / total);
   int filled = percent * 30 / 100;
-  std::fprintf(stderr, "\rComposing [%-30s] %3d%%", std::string(filled, '#').c_str(), percent);
+  std::fprintf(stderr, "\r%s [%-30s] %3d%%", label, std::string(filled, '#').c_str(), percent);
   progressShown_ = true;
+}
+
+void TerminalUserInterface::BeginSendProgress(const std::string& status) {
+  std::lock_guard<std::mutex> lock(drawMutex_);
+  sendStatus_ = status;
+  lastDraw_ = {};
+  if (progressOnTerminal_) {
+    std::fprintf(stderr, "\r%s", status.c_str());
+    progressShown_ = true;
+  }
+}
+
+void TerminalUserInterface::SetSendTransfer(const std::string& status, std::uint64_t total) {
+  std::lock_guard<std::mutex> lock(drawMutex_);
+  ClearProgressLine();
+  sendStatus_ = status;
+  sendTotal_ = total;
+  lastDraw_ = {};
+}
+
+void TerminalUserInterface::SendStep(std::uint64_t done) {
+  std::lock_guard<std::mutex> lock(drawMutex_);
+  DrawBar("Sending", done, sendTotal_);
+}
+
+bool TerminalUserInterface::IsSendCancelled() { return g_interrupted.load(); }
+
+void TerminalUserInterface::EndSendProgress() {
+  std::lock_guard<std::mutex> lock(drawMutex_);
+  ClearProgressLine();
 }
 
 bool TerminalUserInterface::PollCancel() { return g_interrupted.load(); }
 
-void TerminalUserInterface::EndComposeProgress() { ClearProgressLine(); }
+void TerminalUserInterface::EndComposeProgress() {
+  std::lock_guard<std::mutex> lock(drawMutex_);
+  ClearProgressLine();
+}
 
 bool TerminalUserInterface::PromptPrivatePrint(PrivatePrintSettings& settings) {
   if (!printTimeValues_) return false;

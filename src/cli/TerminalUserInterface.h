@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <mutex>
 #include <optional>
+#include <string>
 
 #include "core/secureprint/SecurePrintSettings.h"
 #include "core/ui/UserInterface.h"
@@ -26,6 +28,11 @@ class TerminalUserInterface : public UserInterface {
   bool PollCancel() override;
   void EndComposeProgress() override;
   bool PromptPrivatePrint(PrivatePrintSettings& settings) override;
+  void BeginSendProgress(const std::string& status) override;
+  void SetSendTransfer(const std::string& status, std::uint64_t bytesTotal) override;
+  void SendStep(std::uint64_t bytesDone) override;
+  bool IsSendCancelled() override;
+  void EndSendProgress() override;
 
   /// Answers given beforehand (a job ticket, --yes): no question is asked then.
   void SetPrintTimePrivatePrint(const PrivatePrintSettings& values) { printTimeValues_ = values; }
@@ -33,12 +40,17 @@ class TerminalUserInterface : public UserInterface {
 
  private:
   void ClearProgressLine();
+  void DrawBar(const char* label, std::uint64_t done, std::uint64_t total);
 
   std::optional<PrivatePrintSettings> printTimeValues_;
   bool assumeYes_ = false;
   bool progressShown_ = false;
   bool progressOnTerminal_ = false;
   std::chrono::steady_clock::time_point lastDraw_{};
+  // The upload thread draws the send progress while the main thread may print.
+  std::mutex drawMutex_;
+  std::string sendStatus_;
+  std::uint64_t sendTotal_ = 0;
 };
 
 /// True once the user pressed Ctrl-C while a TerminalUserInterface was alive.

@@ -21,6 +21,7 @@ constexpr Command kCommands[] = {
     {"owners", qndv::cli::RunOwners, "list, add and remove owner names"},
     {"private-print", qndv::cli::RunPrivatePrint, "show and set the private print settings"},
     {"models", qndv::cli::RunModels, "what the printer model description offers"},
+    {"status", qndv::cli::RunStatus, "ask a printer who it is"},
 };
 
 void PrintHelp() {
@@ -50,8 +51,13 @@ int main(int argc, char** argv) {
               << qndv::kVersionPatch << std::endl;
     return qndv::cli::kExitOk;
   }
+  // The build and `cmake --install` run this before an installation key exists.
+  if (name == "install-key") return qndv::cli::RunInstallKey(args);
   for (const Command& c : kCommands) {
-    if (name == c.name) return c.run(args);
+    if (name != c.name) continue;
+    bool help = !args.empty() && (args[0] == "-h" || args[0] == "--help");
+    if (!help && !qndv::cli::StartUp()) return qndv::cli::kExitFailed;
+    return c.run(args);
   }
   std::cerr << "qndv: unknown command \"" << name << "\" (qndv --help lists them)" << std::endl;
   return qndv::cli::kExitUsage;

@@ -3,6 +3,7 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string_view>
 
@@ -95,6 +96,16 @@ bool Load(const std::string& path, std::string& text) { return ReadSmallFile(pat
 
 bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
+bool UnwritableSection(const std::string& section) {
+  return HasLineBreak(section) || section.find(']') != std::string::npos;
+}
+
+bool UnwritableEntry(const std::string& key, const std::string& value) {
+  return HasLineBreak(key) || key.find('=') != std::string::npos || Trim(key).empty() ||
+         Trim(key).front() == '[' || Trim(key).front() == ';' || Trim(key).front() == '#' ||
+         HasLineBreak(value);
+}
+
 // Applies `edit` to the file's lines and writes the result back; a missing file starts empty.
 template <typename Edit>
 bool Rewrite(const std::string& path, Edit edit) {
@@ -155,11 +166,7 @@ bool ReadProfileKeys(const std::string& path, const std::string& section,
 
 bool WriteProfileString(const std::string& path, const std::string& section, const std::string& key,
                         const std::string& value) {
-  if (HasLineBreak(section) || section.find(']') != std::string::npos || HasLineBreak(key) ||
-      key.find('=') != std::string::npos || Trim(key).empty() || Trim(key).front() == '[' ||
-      Trim(key).front() == ';' || Trim(key).front() == '#' || HasLineBreak(value)) {
-    return false;
-  }
+  if (UnwritableSection(section) || UnwritableEntry(key, value)) return false;
   return Rewrite(path,
                  [&](const ProfileText& profile, std::vector<std::string>& lines, bool& changed) {
                    std::string entry = key + "=" + value;
@@ -217,6 +224,58 @@ bool DeleteProfileSection(const std::string& path, const std::string& section) {
                   lines.begin() + static_cast<std::ptrdiff_t>(it->second));
     }
     changed = !ranges.empty();
+    return true;
+  });
+}
+
+bool WriteProfileSection(const std::string& path, const std::string& section,
+                         const std::vector<std::pair<std::string, std::string>>& entries) {
+  if (UnwritableSection(section)) return false;
+  std::vector<std::string> body;
+  for (const auto& [key, value] : entries) {
+    if (UnwritableEntry(key, value)) return false;
+    auto same = std::find_if(body.begin(), body.end(), [&](const std::string& line) {
+      return SameName(Classify(line).name, Trim(key));
+    });
+    std::string line = std::string(Trim(key)) + "=" + value;
+    if (same != body.end()) {
+      *same = std::string(Classify(*same).name) + "=" + value;
+    } else {
+      body.push_back(std::move(line));
+    }
+  }
+  return Rewrite(path, [&](const ProfileText& profile, std::vector<std::string>& lines,
+                           bool& changed) {
+    changed = true;
+    // Sections of that name from the last to the first, so indices hold; the first is
+    // refilled in place, the others go.
+    std::vector<std::pair<size_t, size_t>> ranges;
+    for (size_t i = 0; i < profile.lines.size(); ++i) {
+      Line l = Classify(profile.lines[i]);
+      if (l.kind != Line::kSection || !SameName(l.name, section)) continue;
+      size_t end = i + 1;
+      while (end < profile.lines.size() && Classify(profile.lines[end]).kind != Line::kSection) {
+        ++end;
+      }
+      ranges.emplace_back(i, end);
+    }
+    if (ranges.empty()) {
+      if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
+      lines.push_back("[" + section + "]");
+      lines.insert(lines.end(), body.begin(), body.end());
+      return true;
+    }
+    for (size_t r = ranges.size(); r-- > 1;) {
+      lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(ranges[r].first),
+                  lines.begin() + static_cast<std::ptrdiff_t>(ranges[r].second));
+    }
+    // The blank lines that part the section from the next one stay.
+    size_t begin = ranges[0].first + 1;
+    size_t end = ranges[0].second;
+    while (end > begin && Trim(profile.lines[end - 1]).empty()) --end;
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(begin),
+                lines.begin() + static_cast<std::ptrdiff_t>(end));
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(begin), body.begin(), body.end());
     return true;
   });
 }

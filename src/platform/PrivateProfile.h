@@ -37,4 +37,12 @@ bool DeleteProfileKey(const std::string& path, const std::string& section, const
 /// Removes `section` with all its keys; true also when it was not there.
 bool DeleteProfileSection(const std::string& path, const std::string& section);
 
+/// Replaces the keys of `section` with `entries` (key, value) in their order, in one atomic
+/// write: the section keeps its place (it is added at the end when missing), its other lines
+/// and any later section of the same name go. No entries leave the section empty. A later
+/// entry whose key matches an earlier one (without regard to case) sets that key's value.
+/// Refuses (false, nothing written) what WriteProfileString refuses.
+bool WriteProfileSection(const std::string& path, const std::string& section,
+                         const std::vector<std::pair<std::string, std::string>>& entries);
+
 }  // namespace qndv::platform

@@ -113,6 +113,26 @@ bool FakeUserInterface::PromptPrivatePrint(PrivatePrintSettings& settings) {
   return true;
 }
 
+void FakeUserInterface::BeginSendProgress(const std::string& status) {
+  ++sendBegun;
+  sendStatus.push_back(status);
+}
+
+void FakeUserInterface::SetSendTransfer(const std::string&, std::uint64_t total) {
+  sendTotal = total;
+}
+
+void FakeUserInterface::SendStep(std::uint64_t done) {
+  ++sendSteps;
+  sendDone = done;
+}
+
+bool FakeUserInterface::IsSendCancelled() {
+  return cancelAtSendStep > 0 && sendSteps >= cancelAtSendStep;
+}
+
+void FakeUserInterface::EndSendProgress() { ++sendEnded; }
+
 std::vector<int> FakeUserInterface::Ids() const {
   std::vector<int> ids;
   for (const Shown& s : shown) ids.push_back(s.id);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,11 @@ class FakeUserInterface : public UserInterface {
   bool PollCancel() override;
   void EndComposeProgress() override { ++progressEnded; }
   bool PromptPrivatePrint(PrivatePrintSettings& settings) override;
+  void BeginSendProgress(const std::string& status) override;
+  void SetSendTransfer(const std::string& status, std::uint64_t total) override;
+  void SendStep(std::uint64_t done) override;
+  bool IsSendCancelled() override;
+  void EndSendProgress() override;
 
   /// The message ids shown, in order (0 for texts).
   std::vector<int> Ids() const;
@@ -82,6 +89,15 @@ class FakeUserInterface : public UserInterface {
   bool privatePromptConfirms = true;
   PrivatePrintSettings privatePromptValues;
   int privatePrompts = 0;
+  // The send progress; the upload thread writes these.
+  std::atomic<int> sendBegun{0};
+  std::atomic<int> sendEnded{0};
+  std::atomic<int> sendSteps{0};
+  std::atomic<std::uint64_t> sendTotal{0};
+  std::atomic<std::uint64_t> sendDone{0};
+  /// IsSendCancelled answers true from this step on (0: never).
+  std::atomic<int> cancelAtSendStep{0};
+  std::vector<std::string> sendStatus;
 };
 
 }  // namespace qndv::test

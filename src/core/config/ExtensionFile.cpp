@@ -2,27 +2,25 @@
 
 #include <strings.h>
 
-#include "core/config/ProgramFolder.h"
+#include "core/config/ConfigValues.h"
 #include "core/model/CProfile.h"
+#include "platform/PrivateProfile.h"
 
 namespace qndv {
 
-std::string ExtensionFilePath() { return GetProgramFolder() + "QNDVExtensionFile.ini"; }
+std::string ExtensionFilePath() { return ConfigFilePath(ConfigStore::ExtensionFile); }
 
-bool IsFirmwareInstallMode() {
-  int mode = 0;
-  CProfile(ExtensionFilePath()).GetInt("FWInst", "FWInstMODE", mode);
-  return mode != 0;
-}
+bool IsFirmwareInstallMode() { return ReadNumber(ConfigId::FirmwareInstallMode) != 0; }
 
 ExtensionTable ExtensionTable::Load(const std::string& iniPath) {
+  const char* section = Describe(ConfigId::DataFormats).section;
   CProfile ini(iniPath);
   std::vector<std::string> names;
-  ini.GetKeys("Data Format", names);
+  ini.GetKeys(section, names);
   std::vector<Format> formats;
   for (const std::string& name : names) {
     Format format{name, {}};
-    std::string list = ini.GetString("Data Format", name, "");
+    std::string list = ini.GetString(section, name, "");
     size_t start = 0;
     while (start <= list.size()) {
       size_t end = list.find_first_of(".\n", start);
@@ -34,6 +32,16 @@ ExtensionTable ExtensionTable::Load(const std::string& iniPath) {
     formats.push_back(std::move(format));
   }
   return ExtensionTable(std::move(formats));
+}
+
+bool ExtensionTable::Save(const std::string& iniPath) const {
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (const Format& format : formats_) {
+    std::string list;
+    for (const std::string& ext : format.extensions) list += (list.empty() ? "" : ".") + ext;
+    entries.emplace_back(format.name, list);
+  }
+  return platform::WriteProfileSection(iniPath, Describe(ConfigId::DataFormats).section, entries);
 }
 
 std::string ExtensionTable::FormatOf(const std::string& fileName) const {

@@ -5,7 +5,9 @@
 
 namespace qndv {
 
-/// "QNDVExtensionFile.ini" in the program folder.
+/// "QNDVExtensionFile.ini" in the program folder (ConfigStore::ExtensionFile). Its other
+/// values ([FWInst], [Version], [Debug]) are rows of the configuration table
+/// (ConfigValues.h).
 std::string ExtensionFilePath();
 
 /// True when [FWInst] FWInstMODE is non-zero: the firmware-install entry is offered.
@@ -25,6 +27,9 @@ class ExtensionTable {
 
   /// Reads [Data Format] of `iniPath`; a missing file gives an empty table.
   static ExtensionTable Load(const std::string& iniPath);
+  /// Writes every format back into [Data Format] of `iniPath`, its extensions joined with
+  /// "." in list order (the format extensions page's Apply). False when it cannot.
+  bool Save(const std::string& iniPath) const;
 
   /// The first format that lists the extension of `fileName` (compared without regard
   /// to case); empty when none does.

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/ConfigFolder.h"
 #include "platform/ExecutableFolder.h"
 
 namespace qndv {
@@ -14,5 +15,7 @@ std::string GetProgramFolder() {
 }
 
 std::string GetSettingsFolder() { return GetProgramFolder() + "PrinterSetting/"; }
+
+std::string GetUserConfigFolder() { return platform::ConfigHomeFolder() + "QN-Dravelle/"; }
 
 }  // namespace qndv

@@ -11,4 +11,9 @@ std::string GetProgramFolder();
 /// The settings folder: the program folder + "PrinterSetting/".
 std::string GetSettingsFolder();
 
+/// The user's own folder of this program, with a trailing '/': the configuration folder
+/// ($XDG_CONFIG_HOME, else ~/.config) + "QN-Dravelle/". It holds the registry files of
+/// every root but HKEY_LOCAL_MACHINE.
+std::string GetUserConfigFolder();
+
 }  // namespace qndv

@@ -23,8 +23,93 @@ inline constexpr int kSettingsNotFound = 906;
 inline constexpr int kSecurityPinNotEncoded = 907;
 
 // -- registry and configuration --
+inline constexpr int kPrinterAlreadyListed = 234;
+inline constexpr int kOwnerAlreadyListed = 224;
+inline constexpr int kExtensionRefusedCharacter = 511;
+inline constexpr int kNotInstalled = 523;
+inline constexpr int kNameRefusedCharacter = 544;
+inline constexpr int kPrivatePrintMarker = 653;
+inline constexpr int kPrinterNotListed = 910;
+inline constexpr int kOwnerNotListed = 911;
+inline constexpr int kNameNotStorable = 912;
+inline constexpr int kNameListNotWritten = 913;
+inline constexpr int kInstallationKeyNotWritten = 914;
+inline constexpr int kInstallationKeyWritten = 915;
 // -- model description --
+inline constexpr int kColorBlack = 360;
+inline constexpr int kColorWhite = 361;
+inline constexpr int kColorRed = 362;
+inline constexpr int kColorGray = 545;
+inline constexpr int kModelDescriptionMissing = 930;
 // -- error log --
+inline constexpr int kLogCategoryPdf = 678;
+inline constexpr int kLogKindVersionUnknown = 679;
+inline constexpr int kLogKindPageWithoutArea = 680;
+inline constexpr int kLogKindPageTooLarge = 681;
+inline constexpr int kLogKindPageTreeUnreadable = 682;
 // -- secure print --
+inline constexpr int kSecurityUserNameEmpty = 566;
+inline constexpr int kSecurityUserNameInvalid = 567;
+inline constexpr int kSecurityPinEmpty = 568;
+inline constexpr int kLoginNameSource = 622;
+inline constexpr int kEnteredNameSource = 623;
+inline constexpr int kPrivateUserNameEmpty = 627;
+inline constexpr int kSecurityPinInvalid = 628;
+inline constexpr int kPrivateUserNameInvalid = 632;
+inline constexpr int kPrivateDaidInvalid = 633;
+inline constexpr int kPrivatePasswordInvalid = 635;
+inline constexpr int kPrivatePrintRecordTooLong = 950;
+inline constexpr int kPrivatePrintNotStored = 951;
+inline constexpr int kPrivatePrintStored = 952;
+
+// Job checks.
+inline constexpr int kCopiesOutOfRange = 250;
+inline constexpr int kUnknownFormatRefused = 251;
+inline constexpr int kNoPrinter = 252;
+inline constexpr int kNoOwner = 253;
+inline constexpr int kQueueOutOfRange = 254;
+inline constexpr int kNoPostScriptOption = 559;
+inline constexpr int kSecurityPrintOff = 565;
+inline constexpr int kSecurityCredentialsShort = 634;
+inline constexpr int kSecurityCredentialsRefused = 637;
+inline constexpr int kFirmwareNeedsOneFile = 689;
+inline constexpr int kFirmwareNeedsPjl = 691;
+inline constexpr int kFirmwareFileInJob = 694;
+inline constexpr int kMixedOutputRefused = 710;
+inline constexpr int kPageScalingRefused = 717;
+inline constexpr int kModelRefused = 722;
+
+// The send driver.
+inline constexpr int kNoSettingsToSend = 541;
+inline constexpr int kSendSettingsConfirm = 638;
+inline constexpr int kFirmwareConfirm = 692;
+inline constexpr int kFirmwareModelRefused = 693;
+inline constexpr int kFirmwareInstalled = 695;
+inline constexpr int kFirmwareCancelled = 698;
+
+// -- transport --
+inline constexpr int kWebPagePrinterNotAnswering = 527;
+inline constexpr int kPrinterNotAnswering = 528;
+inline constexpr int kStatusAddress = 960;
+inline constexpr int kStatusModel = 961;
+inline constexpr int kStatusFirmware = 962;
+inline constexpr int kStatusPdfOption = 963;
+inline constexpr int kStatusNoPdfOption = 964;
+inline constexpr int kStatusSecurityOn = 965;
+inline constexpr int kStatusSecurityOff = 966;
+inline constexpr int kStatusStampOption = 967;
+inline constexpr int kStatusNoStampOption = 968;
+inline constexpr int kStatusResolution = 969;
+
+// -- upload --
+inline constexpr int kSendingJob = 522;
+inline constexpr int kAskingPrinter = 529;
+inline constexpr int kUploadLoginDeniedText = 530;
+inline constexpr int kUploadLoginDenied = 531;
+inline constexpr int kUploadUnreachableText = 537;
+inline constexpr int kUploadUnreachable = 538;
+inline constexpr int kUploadFileUnreadable = 970;
+inline constexpr int kUploadHostInvalid = 971;
+inline constexpr int kUploadLoginInvalid = 972;
 
 }  // namespace qndv::res

@@ -24,9 +24,108 @@ const ResourceText kResourceTexts[] = {
     {906, "The printer settings \"%1\" were not found."},
     {907, "The security print PIN could not be encoded; the job was not composed."},
     // -- registry and configuration --
+    {224, "%1 is already in the owner list."},
+    {234, "%1 is already in the printer list."},
+    {511, "An extension cannot contain %1. These characters cannot be used: %2"},
+    {523,
+     "QN-Dravelle is not installed: the installation key HKEY_LOCAL_MACHINE\\%1 is missing "
+     "from %2. Run the install step (README.md, \"Installation key\")."},
+    {544, "A name cannot contain %1. These characters cannot be used: %2"},
+    {653, " *"},
+    {910, "%1 is not in the printer list."},
+    {911, "%1 is not in the owner list."},
+    {912, "%1 cannot be kept in the list: a name may not begin with # or hold control characters."},
+    {913, "The list could not be written to %1."},
+    {914, "The installation key could not be written to %1."},
+    {915, "The installation key HKEY_LOCAL_MACHINE\\%1 is in %2."},
     // -- model description --
+    {360, "Black"},
+    {361, "White"},
+    {362, "Red"},
+    {545, "Gray"},
+    {930, "No printer model description was found at %1; it offers no lists or ranges."},
     // -- error log --
+    {678, "PDF conversion"},
+    {679, "PDF version unknown"},
+    {680, "page without area"},
+    {681, "page too large"},
+    {682, "page tree unreadable"},
     // -- secure print --
+    {566, "Enter the user name for security print."},
+    {567, "The security print user name may hold only the characters ! to ~ of ASCII, no spaces "
+          "and no double quotes."},
+    {568, "Enter the PIN for security print."},
+    {622, "Login name"},
+    {623, "Entered name"},
+    {627, "Enter the user name for private print."},
+    {628, "The PIN must be 4 to 12 digits."},
+    {632, "The private print user name may hold up to 32 printable ASCII characters, no double "
+          "quotes."},
+    {633, "The private print identifier may hold up to 32 printable ASCII characters."},
+    {635, "The private print password must be empty or 4 to 12 printable ASCII characters."},
+    {950, "The private print settings are too long to be stored (at most 99 characters in all); "
+          "shorten the user name or the identifier. The settings stored before are kept."},
+    {951, "The private print settings could not be stored in %1."},
+    {952, "The private print settings are stored."},
+    // Job checks.
+    {250, "%1: the number of copies must be 1 to 99."},
+    {251, "%1: the format of this file is not known. Choose its format or register its "
+          "extension."},
+    {252, "Enter the printer to send to."},
+    {253, "Enter the owner of the job."},
+    {254, "The printer queue number must be 0 to 99."},
+    {559, "%1: this printer has no PostScript/PDF option, and PDF files cannot be converted "
+          "here."},
+    {565, "Security print is switched off at this printer."},
+    {634, "This printer takes security print user names of up to 7 characters and PINs of 4 "
+          "to 7 digits."},
+    {637, "This printer takes security print user names of up to 7 characters."},
+    {689, "Firmware installation sends exactly one file."},
+    {691, "Firmware installation sends a PJL file only."},
+    {694, "A PJL file cannot be printed while firmware installation mode is on."},
+    {710, "Mixed output sizes (MIX3) can be printed on this printer model only with other "
+          "settings."},
+    {717, "%1: this printer model prints only at 100% scale; choose settings without page "
+          "scaling."},
+    {722, "This printer model is not supported."},
+    // The send driver.
+    {541, "The printer's own default settings are chosen: there are no settings to send."},
+    {638, "The printer takes the chosen settings as its defaults and prints its current "
+          "settings. Send them?"},
+    {692, "Install firmware on %1 (firmware %2 now) from %3? The printer must not be switched "
+          "off until it has restarted."},
+    {693, "Firmware can be installed only on the current printer models."},
+    {695, "The firmware file is sent. The printer installs it and restarts."},
+    {698, "Sending the firmware file was cancelled."},
+    // -- transport --
+    {527, "The printer did not answer, so its web page cannot be opened. Check the printer "
+          "name or address and that the printer is switched on."},
+    {528, "The printer did not answer. Check the printer name or address, and that the "
+          "printer is switched on and connected to the network."},
+    {960, "Address: %1"},
+    {961, "Model: %1"},
+    {962, "Firmware version: %1"},
+    {963, "PostScript/PDF option: yes (PDF %1)"},
+    {964, "PostScript/PDF option: no"},
+    {965, "Security print: on"},
+    {966, "Security print: off"},
+    {967, "Stamp option: yes"},
+    {968, "Stamp option: no"},
+    {969, "Resolution: %1 dpi"},
+    // -- upload --
+    {522, "Sending %1 to the printer ..."},
+    {529, "Asking the printer ..."},
+    // 530 and 537 are libcurl's own words in the upload's error text, matched there to
+    // pick messages 531 and 538: a translation keeps them in English.
+    {530, "Login denied"},
+    {531, "The printer refused the login. Check the FTP user name and password that this "
+          "program uses for the printer."},
+    {537, "Couldn't connect to server"},
+    {538, "The printer cannot be reached. Check the printer name or address, and that the "
+          "printer is switched on and connected to the network."},
+    {970, "The job file %1 could not be read."},
+    {971, "\"%1\" is neither a printer name nor an IP address."},
+    {972, "The FTP user name or password for the printer holds a control character."},
 };
 
 const int kResourceTextCount = sizeof(kResourceTexts) / sizeof(kResourceTexts[0]);

@@ -27,5 +27,23 @@ bool HasStampDateDelimiter(std::string_view m) {
 }
 bool HasFinisher(std::string_view m) { return m != "Gorse"; }
 bool IsAlder(std::string_view m) { return m == "Alder"; }
+bool IsRefusedModel(std::string_view m) { return m == "Hazel"; }
+
+bool CheckSecurityCredentials(std::string_view m, const std::string& userName,
+                              const std::string& pin) {
+  if (m == "Elder") {
+    bool digits = pin.find_first_not_of("0123456789") == std::string::npos;
+    return pin.size() >= 4 && pin.size() <= 7 && digits && userName.size() <= 7;
+  }
+  if (m == "Gorse" || m == "Damson") return userName.size() <= 7;
+  return true;
+}
+
+bool AsksSecurityPrint(std::string_view m) { return !OneOf(m, {"Cedar", "Alder"}); }
+std::string_view PdfVersionOf(std::string_view m) {
+  if (m == "Cedar") return "1.6";
+  if (OneOf(m, {"Birch", "Alder"})) return "1.7";
+  return "1.3";
+}
 
 }  // namespace qndv

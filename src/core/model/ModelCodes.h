@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace qndv {
@@ -21,7 +22,20 @@ bool HasDefaultRasterDrawingColors(std::string_view model);
 bool HasStampDateDelimiter(std::string_view model);
 /// Every newer model but Gorse has a finisher.
 bool HasFinisher(std::string_view model);
-/// Alder: media substitution and page scaling lines.
+/// Alder: media substitution and page scaling lines; mixed output modes and page
+/// scaling other than 100 are accepted.
 bool IsAlder(std::string_view model);
+/// Hazel: printing, settings-only jobs and the web pages are refused.
+bool IsRefusedModel(std::string_view model);
+/// Whether the model accepts these security print credentials (Elder, Gorse and Damson
+/// have short user names, Elder a short numeric PIN).
+bool CheckSecurityCredentials(std::string_view model, const std::string& userName,
+                              const std::string& pin);
+/// Every model but Cedar and Alder is asked with "site OP" whether security print is
+/// switched on; those two always have it.
+bool AsksSecurityPrint(std::string_view model);
+/// The highest PDF version the model's PDF interpreter takes: Cedar "1.6", Birch and
+/// Alder "1.7", every other model "1.3".
+std::string_view PdfVersionOf(std::string_view model);
 
 }  // namespace qndv

@@ -74,6 +74,12 @@ bool ResolveSettingsPath(const std::string& path, CPrintJob& job) {
   return true;
 }
 
+bool ResolveSettings(const std::string& choice, CPrintJob& job, bool firmwareInstallMode) {
+  return choice.find('/') != std::string::npos
+             ? ResolveSettingsPath(choice, job)
+             : ResolveSettingsFile(choice, job, firmwareInstallMode);
+}
+
 void EnsureSecondStampKeys(const CProfile& settings) {
   std::vector<std::string> keys;
   settings.GetKeys("Stamp", keys);

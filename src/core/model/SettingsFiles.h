@@ -31,6 +31,9 @@ bool ResolveSettingsFile(const std::string& choice, CPrintJob& job, bool firmwar
 /// recognised by their names.
 bool ResolveSettingsPath(const std::string& path, CPrintJob& job);
 
+/// Resolves a settings choice: a path when it holds a '/', else a name of the list.
+bool ResolveSettings(const std::string& choice, CPrintJob& job, bool firmwareInstallMode);
+
 /// Gives a settings file made before the second stamp existed the second stamp's keys,
 /// once: nothing changes when [Stamp] already has "Stamp2ID".
 void EnsureSecondStampKeys(const CProfile& settings);

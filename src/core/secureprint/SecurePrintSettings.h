@@ -21,10 +21,10 @@ struct PrivatePrintSettings {
 /// Security print: a job held in the printer until released with the PIN.
 struct SecurityPrintSettings {
   int set = 0;
-  std::string userName;  ///< at most 24 bytes
-  std::string pin;       ///< 4 to 12 decimal digits
+  std::string userName;   ///< at most 24 bytes
+  std::string pin;        ///< 4 to 12 decimal digits
   int jobNameSource = 0;  ///< 0: from the first file name, 1: jobName
-  std::string jobName;   ///< at most 24 bytes
+  std::string jobName;    ///< at most 24 bytes
 };
 
 }  // namespace qndv

@@ -33,6 +33,15 @@ class UserInterface {
   virtual bool PollCancel() = 0;
   virtual void EndComposeProgress() = 0;
 
+  /// The send progress, shown from BeginSendProgress to EndSendProgress (both on the
+  /// front end's thread). The upload thread calls SetSendTransfer, SendStep and
+  /// IsSendCancelled, so their implementations must be thread-safe.
+  virtual void BeginSendProgress(const std::string& status) = 0;
+  virtual void SetSendTransfer(const std::string& status, std::uint64_t bytesTotal) = 0;
+  virtual void SendStep(std::uint64_t bytesDone) = 0;
+  virtual bool IsSendCancelled() = 0;
+  virtual void EndSendProgress() = 0;
+
   /// Asks for the private print values at print time. `settings` holds the current
   /// values on entry and the confirmed ones on return; false when the user cancels.
   virtual bool PromptPrivatePrint(PrivatePrintSettings& settings) = 0;

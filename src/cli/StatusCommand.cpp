@@ -1,0 +1,131 @@
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "cli/Commands.h"
+#include "cli/ComposeCommand.h"
+#include "cli/JsonText.h"
+#include "cli/TerminalUserInterface.h"
+#include "core/config/ExtensionFile.h"
+#include "core/config/ResourceIds.h"
+#include "core/config/ResourceStrings.h"
+#include "core/model/CProfile.h"
+#include "core/transport/PrinterStatusQuery.h"
+
+namespace qndv::cli {
+
+namespace {
+
+constexpr const char* kHelp = R"(Usage:
+  qndv status HOST [--json]
+
+Asks the printer HOST who it is, as every send does first: logs in on its FTP
+control connection and reads its status reply. HOST is a printer name, an IPv4
+address or an IPv6 address.
+
+Prints the address connected to, the printer's model code name, its options
+(PostScript/PDF, stamp), whether security print is switched on, its resolution,
+and in firmware-install mode its firmware version.
+
+Options:
+  --json    print one JSON object instead: ok, address, modelCode,
+            firmwareVersion, pdfCapable, pdfVersion, securityPrint,
+            stampCapable, resolutionDpi
+
+Environment: QNDV_FTP_PORT, the printer's FTP port (default 21).
+
+Exit status: 0 when the printer answered, 1 when it did not (with --json the
+object then has "ok": false and the fields as far as the printer told them),
+2 for wrong usage.
+)";
+
+struct Options {
+  std::string host;
+  bool json = false;
+};
+
+int Usage(const std::string& why) {
+  std::cerr << "[" << res::kUsageError << "] " << Resources().Format(res::kUsageError, {why})
+            << "\n(qndv status --help explains the command)" << std::endl;
+  return kExitUsage;
+}
+
+// Parses the arguments; an exit status when the command ends here.
+std::optional<int> ParseOptions(const std::vector<std::string>& args, Options& o) {
+  bool hostGiven = false;
+  for (const std::string& a : args) {
+    if (a == "-h" || a == "--help") {
+      std::cout << kHelp;
+      return kExitOk;
+    } else if (a == "--json") {
+      o.json = true;
+    } else if (!a.empty() && a[0] == '-') {
+      return Usage("unknown option " + a);
+    } else if (hostGiven) {
+      return Usage("give one printer");
+    } else {
+      o.host = a;
+      hostGiven = true;
+    }
+  }
+  if (!hostGiven) return Usage("HOST is needed");
+  return std::nullopt;
+}
+
+QueryOptions OptionsFromExtensionFile() {
+  QueryOptions options;
+  CProfile(ExtensionFilePath()).GetInt("Version", "2nd", options.generationThreshold);
+  options.firmwareInstallMode = IsFirmwareInstallMode();
+  return options;
+}
+
+void PrintJson(bool ok, const std::string& address, const PrinterInfo& info) {
+  auto flag = [](bool value) { return value ? "true" : "false"; };
+  std::cout << "{\"ok\": " << flag(ok) << ", \"address\": " << JsonString(address)
+            << ", \"modelCode\": " << JsonString(info.modelCode)
+            << ", \"firmwareVersion\": " << JsonString(info.firmwareVersion)
+            << ", \"pdfCapable\": " << flag(info.pdfCapable)
+            << ", \"pdfVersion\": " << JsonString(info.pdfVersion)
+            << ", \"securityPrint\": " << flag(info.securityPrint)
+            << ", \"stampCapable\": " << flag(info.stampCapable)
+            << ", \"resolutionDpi\": " << info.resolutionDpi << "}" << std::endl;
+}
+
+void PrintLines(const std::string& address, const PrinterInfo& info) {
+  const ResourceStrings& texts = Resources();
+  std::cout << texts.Format(res::kStatusAddress, {address}) << "\n"
+            << texts.Format(res::kStatusModel, {info.modelCode}) << "\n";
+  if (!info.firmwareVersion.empty()) {
+    std::cout << texts.Format(res::kStatusFirmware, {info.firmwareVersion}) << "\n";
+  }
+  std::cout << (info.pdfCapable ? texts.Format(res::kStatusPdfOption, {info.pdfVersion})
+                                : texts.Get(res::kStatusNoPdfOption))
+            << "\n"
+            << texts.Get(info.stampCapable ? res::kStatusStampOption : res::kStatusNoStampOption)
+            << "\n"
+            << texts.Get(info.securityPrint ? res::kStatusSecurityOn : res::kStatusSecurityOff)
+            << "\n"
+            << texts.Format(res::kStatusResolution, {std::to_string(info.resolutionDpi)})
+            << std::endl;
+}
+
+}  // namespace
+
+int RunStatus(const std::vector<std::string>& args) {
+  Options o;
+  if (std::optional<int> status = ParseOptions(args, o)) return *status;
+
+  PrinterInfo info;
+  std::string address;
+  // Ctrl-C during the query simply ends the program: nothing is left behind.
+  bool ok = QueryPrinterStatus(o.host, info, &address, OptionsFromExtensionFile());
+  if (!ok) TerminalUserInterface().ShowMessage(res::kPrinterNotAnswering, MessageIcon::Error);
+  if (o.json) {
+    PrintJson(ok, address, info);
+  } else if (ok) {
+    PrintLines(address, info);
+  }
+  return ok ? kExitOk : kExitFailed;
+}
+
+}  // namespace qndv::cli

@@ -1,0 +1,28 @@
+#include "core/config/Installation.h"
+
+#include "core/config/CRegistry.h"
+#include "core/config/ConfigValues.h"
+#include "core/config/SettingsKey.h"
+
+namespace qndv {
+
+bool IsInstalled() {
+  return CRegistry().KeyExists(RegistryRoot::LocalMachine, GetSettingsKeyPath());
+}
+
+bool CreateInstallationKey() {
+  if (!CRegistry().CreateKey(RegistryRoot::LocalMachine, GetSettingsKeyPath())) return false;
+  for (ConfigId id : {ConfigId::FtpUserName, ConfigId::FtpPassword}) {
+    if (!ReadStoredText(id) && !WriteText(id, DefaultText(id))) return false;
+  }
+  return true;
+}
+
+void RecordInstallPath() {
+  // Failure goes untold, as every registry write of the program (Part 9.1).
+  if (ReadStoredText(ConfigId::InstallPath) != DefaultText(ConfigId::InstallPath)) {
+    WriteText(ConfigId::InstallPath, DefaultText(ConfigId::InstallPath));
+  }
+}
+
+}  // namespace qndv

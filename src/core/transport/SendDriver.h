@@ -1,0 +1,81 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "core/jobcompose/JobChecks.h"
+#include "core/transport/PrinterInfo.h"
+#include "core/transport/SendSettings.h"
+
+namespace qndv {
+
+class CPrintJob;
+class UserInterface;
+
+/// How a send ended.
+enum class SendOutcome {
+  NotSent,    ///< stopped before or during the upload; the user has been told why
+  Cancelled,  ///< the user cancelled the upload
+  Sent,       ///< the printer has the whole job
+};
+
+/// Carries a send from the command to the end of the transfer: asks the printer who it
+/// is, checks the job, composes it and uploads it on a thread of its own. The desktop
+/// program and qndv drive the same code; the front end shows what the UserInterface is
+/// given and calls OnSendFinished on its own thread once the upload thread has ended
+/// (it is told through the finished callback, called on the upload thread).
+class SendDriver {
+ public:
+  SendDriver(UserInterface& ui, SendSettings settings);
+  ~SendDriver();
+  SendDriver(const SendDriver&) = delete;
+  SendDriver& operator=(const SendDriver&) = delete;
+
+  /// Called on the upload thread when the upload has ended.
+  void SetFinishedCallback(std::function<void()> callback) { onFinished_ = std::move(callback); }
+
+  /// The print command: sends the files of `jobList`. True when the upload started;
+  /// false when the send stopped before it (the user has been told why, except for an
+  /// empty list).
+  bool PrintCommand(CPrintJob& jobList, const SendWindowValues& window);
+
+  /// The settings-only send: the printer takes the settings as its defaults and prints
+  /// its current settings. `settingsJob` is the job kept for these sends.
+  bool SetupPrintCommand(CPrintJob& settingsJob, const SendWindowValues& window);
+
+  /// Waits until the upload thread has ended (for front ends without an event loop).
+  void WaitForUpload();
+
+  /// Reports how the upload ended, deletes the job file unless debug mode keeps it, and
+  /// closes the progress. Call on the front end's thread after the upload has ended.
+  SendOutcome OnSendFinished();
+
+  /// What the last status query learnt.
+  const PrinterInfo& Printer() const { return printer_; }
+  /// The numeric address of the printer of the last query.
+  const std::string& PrinterAddress() const { return address_; }
+
+ private:
+  struct Upload;
+
+  bool QueryPrinter(const std::string& host);
+  bool PrepareFirmwareJob(CPrintJob& jobList, const SendWindowValues& window);
+  bool Refuse(const JobCheckResult& result);
+  bool Refuse(int messageId);
+  void StartUpload(CPrintJob& jobList, const std::string& remoteFile);
+  void RunUpload();
+
+  UserInterface& ui_;
+  SendSettings settings_;
+  PrinterInfo printer_;
+  std::string address_;
+  std::string settingsChoice_;
+  std::unique_ptr<Upload> upload_;
+  std::thread thread_;
+  std::function<void()> onFinished_;
+};
+
+}  // namespace qndv

@@ -1,0 +1,389 @@
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "FakePrinter.h"
+#include "PrinterSim.h"
+#include "TestSupport.h"
+#include "core/config/ResourceIds.h"
+#include "core/config/ResourceStrings.h"
+#include "core/transport/FtpUpload.h"
+
+namespace qndv {
+namespace {
+
+using test::FakePrinter;
+using test::PrinterSim;
+using test::TempDir;
+
+constexpr std::uint64_t kBlock = 4096;
+
+/// Records what the upload reports; Cancel is pressed once `cancelAfterSteps` blocks
+/// have gone (0: never).
+class RecordingProgress : public UploadProgress {
+ public:
+  void Start(std::uint64_t total, std::uint32_t step) override {
+    ++starts;
+    startTotal = total;
+    startStep = step;
+  }
+  void Step() override { ++steps; }
+  void Complete() override { ++completes; }
+  bool IsCancelled() override { return cancelAfterSteps > 0 && steps >= cancelAfterSteps; }
+
+  int cancelAfterSteps = 0;
+  int starts = 0;
+  int steps = 0;
+  int completes = 0;
+  std::uint64_t startTotal = 0;
+  std::uint32_t startStep = 0;
+};
+
+/// A job of a few megabytes, not a whole number of blocks, of every byte value
+/// (line ends, NUL, ESC), so that a lost, repeated or altered block shows.
+std::string JobBytes() {
+  std::mt19937 random(4);
+  std::string bytes(3 * 1024 * 1024 + 1234, '\0');
+  for (char& c : bytes) c = static_cast<char>(random() & 0xff);
+  return bytes;
+}
+
+std::string Text(int id) { return Resources().Get(id); }
+
+bool HasLineStartingWith(const std::string& text, const std::string& prefix) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (text.compare(at, prefix.size(), prefix) == 0) return true;
+    const std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) break;
+    at = end + 1;
+  }
+  return false;
+}
+
+/// A socket on a loopback port, closed with the object.
+class LoopbackSocket {
+ public:
+  /// Bound to a free port of 127.0.0.1. Not listening: a connection there is refused,
+  /// and no other program can take the port meanwhile.
+  LoopbackSocket() : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    EXPECT_EQ(::bind(fd_, reinterpret_cast<sockaddr*>(&address), length), 0);
+    EXPECT_EQ(::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    port_ = ntohs(address.sin_port);
+  }
+  ~LoopbackSocket() {
+    if (filler_ >= 0) ::close(filler_);
+    ::close(fd_);
+  }
+  LoopbackSocket(const LoopbackSocket&) = delete;
+  LoopbackSocket& operator=(const LoopbackSocket&) = delete;
+
+  int Port() const { return port_; }
+
+  /// Listens with a full queue of waiting connections: the system then drops every new
+  /// connection request, as from a printer that is switched off.
+  void ListenWithFullQueue() {
+    ASSERT_EQ(::listen(fd_, 0), 0);
+    filler_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(port_));
+    ASSERT_EQ(::connect(filler_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  }
+
+ private:
+  int fd_;
+  int filler_ = -1;
+  int port_ = 0;
+};
+
+class FtpUploadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    storage_ = dir_ / "printer";
+    jobFile_ = dir_ / "job.pjl";
+    job_ = JobBytes();
+    test::WriteFile(jobFile_, job_);
+  }
+
+  UploadRequest Request(const std::string& host, int port, const std::string& model) const {
+    UploadRequest r;
+    r.host = host;
+    r.port = port;
+    r.userName = "Dravelle";
+    r.password = "QZ";
+    r.modelCode = model;
+    r.remoteDirectory = "plt03p";
+    r.remoteFile = "plan.plt.pjl";
+    r.localFile = jobFile_;
+    return r;
+  }
+
+  /// The simulated printer on `host`, its uploads in storage_.
+  std::unique_ptr<PrinterSim> Printer(const std::string& host,
+                                      std::vector<std::string> options = {}) const {
+    options.insert(options.end(), {"--storage", storage_});
+    return std::make_unique<PrinterSim>(host, options);
+  }
+
+  std::uint64_t Blocks() const { return (job_.size() + kBlock - 1) / kBlock; }
+
+  TempDir dir_;
+  std::string storage_;
+  std::string jobFile_;
+  std::string job_;
+  RecordingProgress progress_;
+  std::string error_ = "left from before";
+};
+
+struct ModeCase {
+  std::string name;
+  std::string host;
+  std::string model;
+  std::string remoteFile;
+  bool passive;
+};
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+
+class FtpUploadModeTest : public FtpUploadTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(FtpUploadModeTest, StoresTheJobByteForByteInTheModelsMode) {
+  const ModeCase& c = GetParam();
+  const std::string transcript = dir_ / "commands.txt";
+  auto printer = Printer(c.host == "127.0.0.1" ? c.host : "::1", {"--log-commands", transcript});
+  UploadRequest request = Request(c.host, printer->Port(), c.model);
+  request.remoteFile = c.remoteFile;
+
+  ASSERT_TRUE(UploadJobFile(request, progress_, error_)) << error_;
+
+  EXPECT_EQ(error_, "");
+  const std::string stored = storage_ + "/plt03p/" + c.remoteFile;
+  ASSERT_TRUE(test::FileExists(stored));
+  EXPECT_TRUE(test::ReadFile(stored) == job_) << "the printer holds other bytes";
+  EXPECT_EQ(progress_.starts, 1);
+  EXPECT_EQ(progress_.startTotal, job_.size());
+  EXPECT_EQ(progress_.startStep, kBlock);
+  EXPECT_EQ(static_cast<std::uint64_t>(progress_.steps), Blocks());
+  EXPECT_EQ(progress_.completes, 1);
+
+  const std::string commands = test::ReadFile(transcript);
+  const bool passive =
+      HasLineStartingWith(commands, "EPSV") || HasLineStartingWith(commands, "PASV");
+  const bool active =
+      HasLineStartingWith(commands, "EPRT") || HasLineStartingWith(commands, "PORT");
+  EXPECT_EQ(passive, c.passive) << commands;
+  EXPECT_EQ(active, !c.passive) << commands;
+  EXPECT_TRUE(HasLineStartingWith(commands, "TYPE I\n")) << commands;
+  EXPECT_FALSE(HasLineStartingWith(commands, "TYPE A")) << commands;
+  EXPECT_TRUE(HasLineStartingWith(commands, "CWD plt03p\n")) << commands;
+  EXPECT_TRUE(HasLineStartingWith(commands, "STOR " + c.remoteFile + "\n")) << commands;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HostsAndModels, FtpUploadModeTest,
+    ::testing::Values(ModeCase{"ActiveIpv4", "127.0.0.1", "Birch", "plan.plt.pjl", false},
+                      ModeCase{"PassiveIpv4", "127.0.0.1", "Alder", "plan.plt.pjl", true},
+                      ModeCase{"ActiveIpv6OddName", "::1", "Birch", "Plan 2 #%?ü.pjl", false},
+                      ModeCase{"PassiveIpv6OddName", "::1", "Alder", "Plan 2 #%?ü.pjl", true},
+                      ModeCase{"ActiveBracketedIpv6", "[::1]", "Cedar", "plan.plt.pjl", false},
+                      ModeCase{"ActiveUnknownModel", "127.0.0.1", "", "plan.plt.pjl", false}),
+    [](const auto& info) { return info.param.name; });
+
+struct LoginCase {
+  std::string name;
+  std::vector<std::string> options;
+};
+void PrintTo(const LoginCase& c, std::ostream* os) { *os << c.name; }
+
+class FtpUploadLoginTest : public FtpUploadTest, public ::testing::WithParamInterface<LoginCase> {};
+
+TEST_P(FtpUploadLoginTest, RefusedLoginIsReportedInWordsTheSendDriverKnows) {
+  auto printer = Printer("127.0.0.1", GetParam().options);
+
+  EXPECT_FALSE(UploadJobFile(Request("127.0.0.1", printer->Port(), "Birch"), progress_, error_));
+
+  EXPECT_NE(error_.find(Text(res::kUploadLoginDeniedText)), std::string::npos) << error_;
+  EXPECT_EQ(error_.find(Text(res::kUploadUnreachableText)), std::string::npos) << error_;
+  EXPECT_NE(error_.find("530"), std::string::npos) << "the printer's reply is missing: " << error_;
+  EXPECT_EQ(progress_.steps, 0);
+  EXPECT_EQ(progress_.completes, 0);
+  EXPECT_FALSE(test::FileExists(storage_ + "/plt03p/plan.plt.pjl"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Printers, FtpUploadLoginTest,
+                         ::testing::Values(LoginCase{"RefusesEveryone", {"--refuse-login"}},
+                                           LoginCase{"OtherPassword", {"--password", "XY"}}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(FtpUploadTest, MissingQueueFolderIsAnErrorAndIsNotCreated) {
+  auto printer = Printer("127.0.0.1", {"--queues", "3,5"});
+  UploadRequest request = Request("127.0.0.1", printer->Port(), "Birch");
+  request.remoteDirectory = "plt04p";
+
+  EXPECT_FALSE(UploadJobFile(request, progress_, error_));
+
+  EXPECT_NE(error_, "");
+  EXPECT_NE(error_.find("550"), std::string::npos) << "the printer's reply is missing: " << error_;
+  EXPECT_EQ(error_.find(Text(res::kUploadLoginDeniedText)), std::string::npos) << error_;
+  EXPECT_EQ(error_.find(Text(res::kUploadUnreachableText)), std::string::npos) << error_;
+  EXPECT_FALSE(test::FileExists(storage_ + "/plt04p"));
+  EXPECT_EQ(progress_.completes, 0);
+}
+
+enum class Absent { NothingListens, ConnectionsDropped, NeverGreets };
+
+class FtpUploadUnreachableTest : public FtpUploadTest,
+                                 public ::testing::WithParamInterface<Absent> {};
+
+TEST_P(FtpUploadUnreachableTest, PrinterThatCannotBeReachedIsReportedAsSuch) {
+  LoopbackSocket socket;
+  std::unique_ptr<FakePrinter> silent;
+  int port = socket.Port();
+  if (GetParam() == Absent::ConnectionsDropped) socket.ListenWithFullQueue();
+  if (GetParam() == Absent::NeverGreets) {
+    silent = std::make_unique<FakePrinter>(std::vector{FakePrinter::Silence()});
+    port = silent->Port();
+  }
+  UploadRequest request = Request("127.0.0.1", port, "Birch");
+  request.connectTimeout = std::chrono::seconds(1);
+
+  EXPECT_FALSE(UploadJobFile(request, progress_, error_));
+
+  EXPECT_NE(error_.find(Text(res::kUploadUnreachableText)), std::string::npos) << error_;
+  EXPECT_EQ(error_.find(Text(res::kUploadLoginDeniedText)), std::string::npos) << error_;
+  EXPECT_EQ(progress_.starts, 0);
+}
+
+std::string AbsentName(const ::testing::TestParamInfo<Absent>& info) {
+  switch (info.param) {
+    case Absent::NothingListens:
+      return "NothingListens";
+    case Absent::ConnectionsDropped:
+      return "ConnectionsDropped";
+    case Absent::NeverGreets:
+      return "NeverGreets";
+  }
+  return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(Printers, FtpUploadUnreachableTest,
+                         ::testing::Values(Absent::NothingListens, Absent::ConnectionsDropped,
+                                           Absent::NeverGreets),
+                         AbsentName);
+
+class FtpUploadByModelTest : public FtpUploadTest,
+                             public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(FtpUploadByModelTest, CancelAfterTheFirstBlockIsANormalEnd) {
+  auto printer = Printer("127.0.0.1");
+  progress_.cancelAfterSteps = 1;
+
+  EXPECT_TRUE(UploadJobFile(Request("127.0.0.1", printer->Port(), GetParam()), progress_, error_));
+
+  EXPECT_EQ(error_, "");
+  EXPECT_EQ(progress_.steps, 1);
+  EXPECT_EQ(progress_.completes, 0);
+  const std::string stored = storage_ + "/plt03p/plan.plt.pjl";
+  if (test::FileExists(stored)) {
+    EXPECT_LE(std::filesystem::file_size(stored), kBlock) << "more than one block went";
+  }
+}
+
+TEST_P(FtpUploadByModelTest, DroppedDataConnectionIsAnError) {
+  auto printer = Printer("127.0.0.1", {"--drop-after", "100000"});
+
+  EXPECT_FALSE(UploadJobFile(Request("127.0.0.1", printer->Port(), GetParam()), progress_, error_));
+
+  EXPECT_NE(error_, "");
+  EXPECT_EQ(error_.find(Text(res::kUploadUnreachableText)), std::string::npos) << error_;
+  // libcurl 7.88 leaves a stray complaint about the active-mode listener behind.
+  EXPECT_EQ(error_.find("inet_ntop"), std::string::npos) << error_;
+  EXPECT_EQ(progress_.completes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ActiveAndPassive, FtpUploadByModelTest,
+                         ::testing::Values("Birch", "Alder"),
+                         [](const auto& info) { return info.param; });
+
+TEST_F(FtpUploadTest, EmptyJobIsStoredAndCompleted) {
+  auto printer = Printer("127.0.0.1");
+  test::WriteFile(jobFile_, "");
+
+  ASSERT_TRUE(UploadJobFile(Request("127.0.0.1", printer->Port(), "Birch"), progress_, error_))
+      << error_;
+
+  EXPECT_EQ(test::ReadFile(storage_ + "/plt03p/plan.plt.pjl"), "");
+  EXPECT_EQ(progress_.starts, 1);
+  EXPECT_EQ(progress_.steps, 0);
+  EXPECT_EQ(progress_.completes, 1);
+}
+
+struct RefusedCase {
+  std::string name;
+  std::string host;
+  std::string userName;
+  bool jobMissing;
+  int message;  ///< with the host or the job file's path as its insert
+};
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+class FtpUploadRefusedTest : public FtpUploadTest,
+                             public ::testing::WithParamInterface<RefusedCase> {};
+
+// Nothing is sent when the request itself is unusable: no text of the user's can reach
+// the printer as a command of its own.
+TEST_P(FtpUploadRefusedTest, UnusableRequestFailsBeforeConnecting) {
+  const RefusedCase& c = GetParam();
+  LoopbackSocket socket;
+  UploadRequest request = Request(c.host, socket.Port(), "Birch");
+  request.userName = c.userName;
+  if (c.jobMissing) request.localFile = dir_ / "missing.pjl";
+  const std::string insert = c.jobMissing ? request.localFile : c.host;
+
+  EXPECT_FALSE(UploadJobFile(request, progress_, error_));
+
+  EXPECT_EQ(error_, Resources().Format(c.message, {insert}));
+  EXPECT_EQ(progress_.starts, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, FtpUploadRefusedTest,
+    ::testing::Values(
+        RefusedCase{"JobFileMissing", "127.0.0.1", "Dravelle", true, res::kUploadFileUnreadable},
+        RefusedCase{"EmptyHost", "", "Dravelle", false, res::kUploadHostInvalid},
+        RefusedCase{"HostWithPath", "printer/../x", "Dravelle", false, res::kUploadHostInvalid},
+        RefusedCase{"HostWithUser", "me@printer", "Dravelle", false, res::kUploadHostInvalid},
+        RefusedCase{"ZoneOutsideIpv6", "printer%eth0", "Dravelle", false, res::kUploadHostInvalid},
+        RefusedCase{"CommandInUserName", "127.0.0.1", "Dravelle\r\nDELE plan", false,
+                    res::kUploadLoginInvalid}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(FtpUploadTest, LongErrorTextIsCutWithoutSplittingACharacter) {
+  std::string host = "ab/";
+  for (int i = 0; i < 1000; ++i) host += "\xc3\xa9";  // é, two bytes
+  const std::string full = Resources().Format(res::kUploadHostInvalid, {host});
+  ASSERT_GT(full.size(), 1023u);
+
+  EXPECT_FALSE(UploadJobFile(Request(host, 21, "Birch"), progress_, error_));
+
+  // The quote and "ab/" leave an odd number of bytes for the two-byte characters.
+  EXPECT_EQ(error_, full.substr(0, 1022));
+}
+
+}  // namespace
+}  // namespace qndv
