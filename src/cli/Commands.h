@@ -7,6 +7,8 @@ namespace qndv::cli {
 
 // The commands of qndv; each takes the arguments after its name and returns the exit status.
 int RunCompose(const std::vector<std::string>& args);
+int RunSend(const std::vector<std::string>& args);
+int RunSendSettings(const std::vector<std::string>& args);
 int RunConfig(const std::vector<std::string>& args);
 int RunPrinters(const std::vector<std::string>& args);
 int RunOwners(const std::vector<std::string>& args);

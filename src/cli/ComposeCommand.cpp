@@ -7,10 +7,12 @@
 
 #include "cli/Commands.h"
 #include "cli/ComposeRequest.h"
+#include "cli/JobOptions.h"
 #include "cli/JobTicket.h"
 #include "cli/TerminalUserInterface.h"
 #include "core/config/ResourceIds.h"
 #include "core/config/ResourceStrings.h"
+#include "core/config/SettingsKey.h"
 #include "core/jobcompose/MakeSendFile.h"
 #include "platform/FileCopy.h"
 
@@ -59,84 +61,25 @@ Exit status: 0 when OUT holds the job file, 1 when composition failed (no OUT
 and no temporary file remain), 2 for wrong usage, 130 when cancelled (Ctrl-C).
 )";
 
-struct Options {
-  std::string ticket;
-  std::string output;
-  std::optional<std::string> settings;
-  std::string owner;
-  std::string model;
-  bool collate = false;
-  bool reverse = false;
-  int copies = 1;
-  std::vector<std::string> files;
-};
-
-int Usage(const std::string& why) {
-  std::cerr << "[" << res::kUsageError << "] " << Resources().Format(res::kUsageError, {why})
-            << "\n(qndv compose --help explains the command)" << std::endl;
-  return kExitUsage;
-}
-
-// Parses the arguments; an exit status when the command ends here.
-std::optional<int> ParseOptions(const std::vector<std::string>& args, Options& o) {
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) return false;
-      out = args[++i];
-      return true;
-    };
-    std::string text;
-    if (a == "-h" || a == "--help") {
-      std::cout << kHelp;
-      return kExitOk;
-    } else if (a == "--ticket") {
-      if (!value(o.ticket)) return Usage("--ticket needs a file");
-    } else if (a == "-o" || a == "--output") {
-      if (!value(o.output)) return Usage(a + " needs a file");
-    } else if (a == "-s" || a == "--settings") {
-      if (!value(text)) return Usage(a + " needs the printer settings");
-      o.settings = text;
-    } else if (a == "-u" || a == "--owner") {
-      if (!value(o.owner)) return Usage(a + " needs an owner name");
-    } else if (a == "--model") {
-      if (!value(o.model)) return Usage("--model needs a model code name");
-    } else if (a == "--collate") {
-      o.collate = true;
-    } else if (a == "--reverse") {
-      o.reverse = true;
-    } else if (a == "-n" || a == "--copies") {
-      if (!value(text) || !ParseInt(text, o.copies) || o.copies < 1) {
-        return Usage(a + " needs a number of copies of 1 or more");
-      }
-    } else if (a == "--") {
-      o.files.insert(o.files.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
-      break;
-    } else if (!a.empty() && a[0] == '-') {
-      return Usage("unknown option " + a);
-    } else {
-      o.files.push_back(a);
-    }
-  }
-  if (o.output.empty()) return Usage("-o OUT is needed");
-  if (!o.ticket.empty() && !o.files.empty()) {
-    return Usage("give the files either in the ticket or on the command line");
-  }
-  return std::nullopt;
-}
-
-bool RequestFromOptions(const Options& o, ComposeRequest& r, UserInterface& ui) {
-  r.job->SetOwnerName(o.owner);
-  r.job->SetCollate(o.collate);
-  r.job->SetReverseOrder(o.reverse);
-  r.ctx.modelCode = o.model;
-  r.ctx.edition = Resources().Edition();
-  if (!ResolveSettingsChoice(o.settings.value_or(Resources().Get(res::kDefaultSettingsName)),
-                             *r.job, ui)) {
-    return false;
-  }
-  for (const std::string& file : o.files) {
-    if (!AddJobEntry(*r.job, file, o.copies, "", 0, ui)) return false;
+// The job to compose: the ticket's or the options' values over the program's own.
+bool MakeRequest(const JobTicket& t, ComposeRequest& r, UserInterface& ui) {
+  CPrintJob& job = *r.job;
+  job.SetHost(t.window.printer);
+  job.SetQueueNumber(t.window.queueNumber);
+  job.SetOwnerName(t.window.owner);
+  job.SetCollate(t.window.collate);
+  job.SetReverseOrder(t.window.reverseOrder);
+  job.SetSecurityPrint(t.window.securityPrint);
+  r.ctx.modelCode = t.model.value_or("");
+  r.ctx.edition = t.edition ? *t.edition : GetEditionKey();
+  r.ctx.privatePrint = t.window.privatePrint;
+  r.ctx.privatePrintSettings = t.privatePrint;
+  r.ctx.securityPrintSettings = t.security;
+  r.ctx.jobId = t.jobId;
+  r.ctx.loginName = t.loginName;
+  if (!ResolveSettingsChoice(t.window.settingsChoice, job, ui)) return false;
+  for (const JobTicket::Entry& e : t.entries) {
+    if (!AddJobEntry(job, e.path, e.copies, e.format, e.pageNumber, ui)) return false;
   }
   return true;
 }
@@ -144,14 +87,17 @@ bool RequestFromOptions(const Options& o, ComposeRequest& r, UserInterface& ui) 
 }  // namespace
 
 int RunCompose(const std::vector<std::string>& args) {
-  Options o;
-  if (std::optional<int> status = ParseOptions(args, o)) return *status;
+  JobOptions o;
+  if (std::optional<int> status = ParseJobOptions(args, JobCommand::Compose, kHelp, o)) {
+    return *status;
+  }
 
   TerminalUserInterface ui;
+  JobTicket ticket;
   ComposeRequest request;
-  bool ready =
-      o.ticket.empty() ? RequestFromOptions(o, request, ui) : ReadJobTicket(o.ticket, request, ui);
-  if (!ready) return kExitFailed;
+  if (!LoadJob(o, JobCommand::Compose, ticket, ui) || !MakeRequest(ticket, request, ui)) {
+    return kExitFailed;
+  }
   // The ticket's private print values are the ones entered at print time.
   ui.SetPrintTimePrivatePrint(request.ctx.privatePrintSettings);
   request.ctx.ui = &ui;

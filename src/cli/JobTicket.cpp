@@ -2,8 +2,8 @@
 
 #include <sys/stat.h>
 
+#include "cli/ComposeRequest.h"
 #include "core/config/ResourceIds.h"
-#include "core/config/ResourceStrings.h"
 #include "core/model/CProfile.h"
 #include "core/ui/UserInterface.h"
 
@@ -11,9 +11,9 @@ namespace qndv::cli {
 
 namespace {
 
-class Ticket {
+class TicketFile {
  public:
-  Ticket(const std::string& path, UserInterface& ui) : path_(path), profile_(path), ui_(ui) {
+  TicketFile(const std::string& path, UserInterface& ui) : path_(path), profile_(path), ui_(ui) {
     size_t slash = path.rfind('/');
     folder_ = slash == std::string::npos ? "" : path.substr(0, slash + 1);
   }
@@ -24,23 +24,22 @@ class Ticket {
     if (value == kNothing) return std::nullopt;
     return value;
   }
-  std::string Get(const std::string& section, const std::string& key,
-                  const std::string& def) const {
-    return Get(section, key).value_or(def);
+  void Take(const std::string& section, const std::string& key, std::string& value) const {
+    if (auto v = Get(section, key)) value = *v;
   }
-  /// A whole number; `def` when absent, false (and the user told) when not a number.
-  bool GetInt(const std::string& section, const std::string& key, int def, int& value) const {
+  void Take(const std::string& section, const std::string& key,
+            std::optional<std::string>& value) const {
+    if (auto v = Get(section, key)) value = *v;
+  }
+  /// A whole number, kept when absent; false (and the user told) when not a number.
+  bool Take(const std::string& section, const std::string& key, int& value) const {
     std::optional<std::string> text = Get(section, key);
-    if (!text) {
-      value = def;
-      return true;
-    }
-    if (ParseInt(*text, value)) return true;
+    if (!text || ParseInt(*text, value)) return true;
     return Refuse("[" + section + "] " + key + " is not a whole number: \"" + *text + "\"");
   }
-  bool GetFlag(const std::string& section, const std::string& key, bool& value) const {
-    int n = 0;
-    if (!GetInt(section, key, 0, n)) return false;
+  bool Take(const std::string& section, const std::string& key, bool& value) const {
+    int n = value ? 1 : 0;
+    if (!Take(section, key, n)) return false;
     value = n != 0;
     return true;
   }
@@ -59,72 +58,61 @@ class Ticket {
   UserInterface& ui_;
 };
 
-bool ReadJobSection(const Ticket& t, ComposeRequest& r, UserInterface& ui) {
-  CPrintJob& job = *r.job;
-  job.SetHost(t.Get("Job", "Printer", ""));
-  job.SetOwnerName(t.Get("Job", "Owner", ""));
-  int queue = 0;
-  bool collate = false, reverse = false, security = false;
-  if (!t.GetInt("Job", "Queue", 0, queue) || !t.GetFlag("Job", "Collate", collate) ||
-      !t.GetFlag("Job", "ReverseOrder", reverse) || !t.GetFlag("Job", "SecurityPrint", security) ||
-      !t.GetFlag("Job", "PrivatePrint", r.ctx.privatePrint)) {
-    return false;
+bool ReadJobSection(const TicketFile& t, JobTicket& ticket) {
+  SendWindowValues& w = ticket.window;
+  t.Take("Job", "Printer", w.printer);
+  t.Take("Job", "Owner", w.owner);
+  if (auto settings = t.Get("Job", "Settings")) {
+    w.settingsChoice = settings->find('/') != std::string::npos ? t.Resolve(*settings) : *settings;
   }
-  job.SetQueueNumber(queue);
-  job.SetCollate(collate);
-  job.SetReverseOrder(reverse);
-  job.SetSecurityPrint(security);
-  r.ctx.modelCode = t.Get("Job", "Model", "");
-  r.ctx.edition = t.Get("Job", "Edition", Resources().Edition());
-  r.ctx.jobId = t.Get("Job", "JobId");
-  r.ctx.loginName = t.Get("Job", "LoginName");
-
-  std::string settings = t.Get("Job", "Settings", Resources().Get(res::kDefaultSettingsName));
-  if (settings.find('/') != std::string::npos) settings = t.Resolve(settings);
-  return ResolveSettingsChoice(settings, job, ui);
+  t.Take("Job", "Model", ticket.model);
+  t.Take("Job", "Edition", ticket.edition);
+  t.Take("Job", "JobId", ticket.jobId);
+  t.Take("Job", "LoginName", ticket.loginName);
+  return t.Take("Job", "Queue", w.queueNumber) && t.Take("Job", "Collate", w.collate) &&
+         t.Take("Job", "ReverseOrder", w.reverseOrder) &&
+         t.Take("Job", "SecurityPrint", w.securityPrint) &&
+         t.Take("Job", "PrivatePrint", w.privatePrint);
 }
 
-bool ReadSecurePrintSections(const Ticket& t, ComposeRequest& r) {
-  SecurityPrintSettings& sec = r.ctx.securityPrintSettings;
-  sec.userName = t.Get("SecurityPrint", "UserName", "");
-  sec.pin = t.Get("SecurityPrint", "Pin", "");
-  sec.jobName = t.Get("SecurityPrint", "JobName", "");
-  sec.set = r.job->GetSecurityPrint() ? 1 : 0;
-  PrivatePrintSettings& priv = r.ctx.privatePrintSettings;
-  priv.enteredUserName = t.Get("PrivatePrint", "EnteredUserName", "");
-  priv.password = t.Get("PrivatePrint", "Password", "");
-  priv.daid = t.Get("PrivatePrint", "Daid", "");
-  priv.set = r.ctx.privatePrint ? 1 : 0;
-  return t.GetInt("SecurityPrint", "JobNameSource", 0, sec.jobNameSource) &&
-         t.GetInt("PrivatePrint", "Timing", kPrivatePrintAskAtPrintTime, priv.timing) &&
-         t.GetInt("PrivatePrint", "UserNameSource", 0, priv.userNameSource);
+bool ReadSecurePrintSections(const TicketFile& t, JobTicket& ticket) {
+  SecurityPrintSettings& sec = ticket.security;
+  t.Take("SecurityPrint", "UserName", sec.userName);
+  t.Take("SecurityPrint", "Pin", sec.pin);
+  t.Take("SecurityPrint", "JobName", sec.jobName);
+  PrivatePrintSettings& priv = ticket.privatePrint;
+  t.Take("PrivatePrint", "EnteredUserName", priv.enteredUserName);
+  t.Take("PrivatePrint", "Password", priv.password);
+  t.Take("PrivatePrint", "Daid", priv.daid);
+  return t.Take("SecurityPrint", "JobNameSource", sec.jobNameSource) &&
+         t.Take("PrivatePrint", "Timing", priv.timing) &&
+         t.Take("PrivatePrint", "UserNameSource", priv.userNameSource);
 }
 
-bool ReadEntries(const Ticket& t, ComposeRequest& r, UserInterface& ui) {
+bool ReadEntries(const TicketFile& t, JobTicket& ticket) {
   for (int n = 1;; ++n) {
     const std::string section = "Entry" + std::to_string(n);
     std::optional<std::string> path = t.Get(section, "Path");
     if (!path) return true;
-    int copies = 1, page = 0;
-    if (!t.GetInt(section, "Copies", 1, copies) || !t.GetInt(section, "PageNumber", 0, page)) {
+    JobTicket::Entry entry;
+    entry.path = t.Resolve(*path);
+    t.Take(section, "Format", entry.format);
+    if (!t.Take(section, "Copies", entry.copies) ||
+        !t.Take(section, "PageNumber", entry.pageNumber)) {
       return false;
     }
-    if (!AddJobEntry(*r.job, t.Resolve(*path), copies, t.Get(section, "Format", ""), page, ui)) {
-      return false;
-    }
+    ticket.entries.push_back(std::move(entry));
   }
 }
 
 }  // namespace
 
-bool ReadJobTicket(const std::string& path, ComposeRequest& request, UserInterface& ui) {
-  Ticket ticket(path, ui);
+bool ReadJobTicket(const std::string& path, JobTicket& ticket, UserInterface& ui) {
+  TicketFile file(path, ui);
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-    return ticket.Refuse("no such file");
-  }
-  return ReadJobSection(ticket, request, ui) && ReadSecurePrintSections(ticket, request) &&
-         ReadEntries(ticket, request, ui);
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return file.Refuse("no such file");
+  return ReadJobSection(file, ticket) && ReadSecurePrintSections(file, ticket) &&
+         ReadEntries(file, ticket);
 }
 
 }  // namespace qndv::cli

@@ -1,16 +1,43 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "cli/ComposeRequest.h"
+#include "core/jobcompose/JobChecks.h"
+#include "core/secureprint/SecurePrintSettings.h"
+
+namespace qndv {
+class UserInterface;
+}
 
 namespace qndv::cli {
 
-/// Reads a job ticket: [Job] with the main window's values, [SecurityPrint] and
-/// [PrivatePrint], and [Entry1], [Entry2] ... up to the first without Path. An absent
-/// key takes the program's own value; a present, empty one is the empty text. Relative
-/// paths are taken from the ticket's folder. False when the ticket cannot be used (the
-/// user has been told why).
-bool ReadJobTicket(const std::string& path, ComposeRequest& request, UserInterface& ui);
+/// A job written down: the main window's values, the secure print values and the job
+/// list. Keys that are absent keep the values given to ReadJobTicket.
+struct JobTicket {
+  SendWindowValues window;
+  SecurityPrintSettings security;
+  PrivatePrintSettings privatePrint;
+  /// Stand-ins for what the program otherwise finds out itself.
+  std::optional<std::string> model;
+  std::optional<std::string> edition;
+  std::optional<std::string> jobId;
+  std::optional<std::string> loginName;
+
+  struct Entry {
+    std::string path;
+    int copies = 1;
+    std::string format;  ///< empty: from the extension table
+    int pageNumber = 0;
+  };
+  std::vector<Entry> entries;
+};
+
+/// Reads a job ticket over `ticket`: [Job] with the main window's values, [SecurityPrint]
+/// and [PrivatePrint], and [Entry1], [Entry2] ... up to the first without Path. A present,
+/// empty key is the empty text. Relative paths are taken from the ticket's folder. False
+/// when the ticket cannot be used (the user has been told why).
+bool ReadJobTicket(const std::string& path, JobTicket& ticket, UserInterface& ui);
 
 }  // namespace qndv::cli

@@ -16,6 +16,8 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"compose", qndv::cli::RunCompose, "compose the job file a printer would receive"},
+    {"send", qndv::cli::RunSend, "send files to a printer"},
+    {"send-settings", qndv::cli::RunSendSettings, "send only the printer settings"},
     {"config", qndv::cli::RunConfig, "where the program keeps its files, and its settings"},
     {"printers", qndv::cli::RunPrinters, "list, add and remove printers"},
     {"owners", qndv::cli::RunOwners, "list, add and remove owner names"},

@@ -165,6 +165,32 @@ TEST(RegFileTest, DamagedFilesSkipWhatTheyCannotReadAndKeepTheRest) {
   }
 }
 
+// Any damage: cut short anywhere, bytes changed anywhere. The parser reads what it can,
+// and what it writes back reads back the same.
+TEST(RegFileTest, MangledFilesNeverFailAndWriteBackStably) {
+  reg::Document doc;
+  reg::Key& key = doc.AddKey("HKEY_CURRENT_USER\\Software\\Merrow Tavrin\\QN-Dravelle\\1.0");
+  key.Set({"InstallPath", reg::Value::Type::String, "/opt/qn \\ \"x\"/", {}, {}});
+  key.Set(
+      {"UserSettingInfo", reg::Value::Type::Binary, {}, std::vector<std::uint8_t>(99, 0xa5), {}});
+  key.Set({"", reg::Value::Type::String, "default", {}, {}});
+  doc.AddKey("HKEY_CURRENT_USER\\Software\\Other")
+      .Set({"N", reg::Value::Type::Other, {}, {}, "dword:00000001"});
+  const std::string text = doc.Format();
+  std::uint32_t seed = 12345;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+  for (int round = 0; round < 2000; ++round) {
+    std::string mangled = text.substr(0, next() % (text.size() + 1));
+    for (int n = next() % 4; n > 0 && !mangled.empty(); --n) {
+      mangled[next() % mangled.size()] = static_cast<char>(next() >> 16);
+    }
+    reg::Document once = reg::Document::Parse(mangled);
+    std::string written = once.Format();
+    EXPECT_EQ(reg::Document::Parse(written).Format(), written) << mangled;
+    EXPECT_EQ(reg::Document::Parse(written).SkippedLines(), 0) << mangled;
+  }
+}
+
 TEST(RegFileTest, ReadsTheUtf16ThatRegeditWrites) {
   std::string utf8 =
       "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\K]\r\n"

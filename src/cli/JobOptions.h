@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/JobTicket.h"
+
+namespace qndv::cli {
+
+/// The options shared by compose, send and send-settings, and the job they describe.
+struct JobOptions {
+  std::string ticketPath;
+  std::string output;      ///< compose: the job file to write
+  bool assumeYes = false;  ///< send-settings, firmware: answer the question with yes
+  bool securityPinFromStdin = false;
+  std::vector<std::string> files;
+  /// What the options set; applied over the ticket or the kept values.
+  std::optional<std::string> printer, owner, settings, model, securityUser;
+  std::optional<int> queue, copies;
+  bool collate = false, reverse = false, security = false;
+};
+
+/// Which options a command takes.
+enum class JobCommand { Compose, Send, SendSettings };
+
+/// Parses `args`; an exit status when the command ends here (help printed, usage error).
+std::optional<int> ParseJobOptions(const std::vector<std::string>& args, JobCommand command,
+                                   const char* help, JobOptions& options);
+
+/// The job to run: the ticket (or, for a send without one, the values the program keeps)
+/// with the options over it. False when it cannot be had (the user has been told).
+bool LoadJob(const JobOptions& options, JobCommand command, JobTicket& job, UserInterface& ui);
+
+/// Prints a usage error as "[905] ..." and returns the usage exit status.
+int UsageError(const std::string& command, const std::string& why);
+
+}  // namespace qndv::cli

@@ -1,0 +1,135 @@
+#include <iostream>
+#include <optional>
+
+#include "cli/Commands.h"
+#include "cli/ComposeCommand.h"
+#include "cli/ComposeRequest.h"
+#include "cli/JobOptions.h"
+#include "cli/TerminalUserInterface.h"
+#include "core/config/ConfigValues.h"
+#include "core/config/ResourceIds.h"
+#include "core/config/SettingsKey.h"
+#include "core/joblist/CPrintJob.h"
+#include "core/secureprint/SecurePrintValidation.h"
+#include "core/transport/SendDriver.h"
+
+namespace qndv::cli {
+
+namespace {
+
+constexpr const char* kSendHelp = R"(Usage:
+  qndv send [--ticket JOB.ini] [-P PRINTER] [-q QUEUE] [-u OWNER] [-s SETTINGS]
+            [--collate] [--reverse] [-n COPIES] [--yes]
+            [--security --security-user NAME --pin-stdin] [FILE...]
+
+Sends files to a printer: asks the printer who it is, checks the job, composes
+one PJL job and uploads it into the printer's queue folder ("plt" + two-digit
+queue + "p") by FTP, with a progress bar on stderr. Ctrl-C cancels.
+
+What is not given is taken from the last send (printer, owner, queue, settings),
+so after one use `qndv send plan.plt` is enough. A job ticket (see
+qndv compose --help) gives the job list and the main window's values.
+
+  -P PRINTER      the printer's host name or address; a printer ending in " *"
+                  is sent with private print (qndv private-print sets it up)
+  -q QUEUE        the printer's queue number, 0 to 99
+  -u OWNER        the job owner
+  -s SETTINGS     a printer-settings name of the list, or a path to a file
+  --collate       collated copies; --reverse: documents in reverse order
+  -n COPIES       copies of each file
+  --security      security print: the printer holds the job until it is
+                  released there with the PIN; --security-user NAME and the
+                  PIN on the first line of standard input (--pin-stdin)
+  --yes           answer the firmware installation question with yes
+
+The printer's FTP port is 21, or QNDV_FTP_PORT. Exit status: 0 when the printer
+has the whole job, 1 when it does not, 2 for wrong usage, 130 when cancelled.
+)";
+
+constexpr const char* kSendSettingsHelp = R"(Usage:
+  qndv send-settings [-P PRINTER] [-q QUEUE] [-u OWNER] [-s SETTINGS] [--reverse]
+                     [--yes]
+
+Sends only the printer settings: the printer takes them as its defaults and
+prints its current settings for each language. The job is stored on the
+printer as "SetupPrint.pjl". What is not given is taken from the last send.
+--yes answers the confirmation; without it, it is asked at the terminal.
+
+Exit status: 0 when the printer has the whole job, 1 when it does not, 2 for
+wrong usage, 130 when cancelled.
+)";
+
+// The values a later send starts from, as the main window keeps them on closing.
+void KeepWindowValues(const SendWindowValues& w) {
+  WriteText(ConfigId::PrinterName, w.printer);
+  WriteText(ConfigId::OwnerName, w.owner);
+  WriteNumber(ConfigId::PrinterNo, w.queueNumber);
+  WriteText(ConfigId::PrinterSetting, w.settingsChoice);
+}
+
+int ExitStatusOf(SendOutcome outcome) {
+  switch (outcome) {
+    case SendOutcome::Sent:
+      return kExitOk;
+    case SendOutcome::Cancelled:
+      return kExitCancelled;
+    case SendOutcome::NotSent:
+      break;
+  }
+  return kExitFailed;
+}
+
+SendSettings SettingsFor(const JobTicket& job) {
+  SendSettings s = LoadSendSettings();
+  if (job.edition) s.edition = *job.edition;
+  s.jobId = job.jobId;
+  s.loginName = job.loginName;
+  s.privatePrint = job.privatePrint;
+  s.securityPrint = job.security;
+  return s;
+}
+
+int Run(const std::vector<std::string>& args, JobCommand command) {
+  const bool settingsOnly = command == JobCommand::SendSettings;
+  JobOptions o;
+  if (auto status =
+          ParseJobOptions(args, command, settingsOnly ? kSendSettingsHelp : kSendHelp, o)) {
+    return *status;
+  }
+  TerminalUserInterface ui;
+  ui.SetAssumeYes(o.assumeYes);
+  JobTicket job;
+  if (!LoadJob(o, command, job, ui)) return kExitFailed;
+  if (job.window.securityPrint) {
+    if (int id = ValidateSecurityPrint(job.security.userName, job.security.pin)) {
+      ui.ShowMessage(id);
+      return kExitFailed;
+    }
+  }
+  // Asked at print time: the values come from the ticket or the stored record.
+  ui.SetPrintTimePrivatePrint(job.privatePrint);
+
+  CPrintJob jobList;
+  for (const JobTicket::Entry& e : job.entries) {
+    if (!AddJobEntry(jobList, e.path, e.copies, e.format, e.pageNumber, ui)) return kExitFailed;
+  }
+  if (!settingsOnly && jobList.GetCount() == 0) return UsageError("send", "no file to send");
+
+  SendDriver driver(ui, SettingsFor(job));
+  bool started = settingsOnly ? driver.SetupPrintCommand(jobList, job.window)
+                              : driver.PrintCommand(jobList, job.window);
+  KeepWindowValues(job.window);
+  if (!started) return InterruptRequested() ? kExitCancelled : kExitFailed;
+  driver.WaitForUpload();
+  return ExitStatusOf(driver.OnSendFinished());
+}
+
+}  // namespace
+
+int RunSend(const std::vector<std::string>& args) { return Run(args, JobCommand::Send); }
+
+int RunSendSettings(const std::vector<std::string>& args) {
+  return Run(args, JobCommand::SendSettings);
+}
+
+}  // namespace qndv::cli
