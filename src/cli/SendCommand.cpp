@@ -55,7 +55,7 @@ prints its current settings for each language. The job is stored on the
 printer as "SetupPrint.pjl". What is not given is taken from the last send.
 --yes answers the confirmation; without it, it is asked at the terminal.
 
-Exit status: 0 when the printer has the whole job, 1 when it does not, 2 for
+The printer's FTP port is 21, or QNDV_FTP_PORT. Exit status: 0 when the printer has the whole job, 1 when it does not, 2 for
 wrong usage, 130 when cancelled.
 )";
 
