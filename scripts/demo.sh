@@ -1,18 +1,44 @@
 #!/usr/bin/env bash
-# Installs, builds and runs the main job: composes the job file that a printer would
-# receive for the shipped sample drawings with the "Standard" preset, and shows it.
+# Installs, builds and runs the main job: starts the simulated printer on loopback,
+# asks it who it is, sends the shipped sample drawings with the "Standard" preset and
+# shows what the printer received.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQNDV_BUILD_TESTS=OFF \
-  -DQNDV_BUILD_BENCH=OFF >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target qndv >/dev/null
 
-out=build/demo-job.pjl
-build/bin/qndv compose -o "$out" -s Standard -u "Demo" --model Birch -n 2 \
+demo=build/demo
+rm -rf "$demo" && mkdir -p "$demo"
+# The demo keeps its own configuration, so the user's kept printer stays as it is.
+export XDG_CONFIG_HOME=$PWD/$demo/config
+
+/usr/bin/python3 tools/printer-sim/printer-sim --host 127.0.0.1 --port 0 \
+  --storage "$demo/printer" --model FenmarkR630 --pdf --stamp >"$demo/printer.log" &
+printer=$!
+trap 'kill $printer 2>/dev/null || true' EXIT
+for _ in $(seq 50); do
+  grep -q listening "$demo/printer.log" 2>/dev/null && break
+  sleep 0.1
+done
+port=$(sed -n 's/^printer-sim listening on .*:\([0-9]*\)$/\1/p' "$demo/printer.log")
+[[ -n "$port" ]] || { echo "the simulated printer did not start" >&2; exit 1; }
+export QNDV_FTP_PORT=$port
+echo "Simulated printer on 127.0.0.1:$port"
+
+echo; echo "$ qndv status 127.0.0.1"
+build/bin/qndv status 127.0.0.1
+echo; echo "$ qndv send -P 127.0.0.1 -q 3 -u Demo -s Standard -n 2 floorplan.plt detail.tif"
+build/bin/qndv send -P 127.0.0.1 -q 3 -u Demo -s Standard -n 2 \
   data/samples/floorplan.plt data/samples/detail.tif
-echo "Composed $out ($(stat -c %s "$out") bytes) for a Birch printer. Its PJL lines:"
-# The PJL lines without the drawings' own bytes.
-tr -c '[:print:]\n' '.' <"$out" | grep -a '@PJL' | grep -av 'PEN[0-9]*[A-Z]* = ' || true
-echo "(plus 128 pen lines per vector drawing)"
+
+for _ in $(seq 50); do
+  grep -q '^received' "$demo/printer.log" && break
+  sleep 0.1
+done
+echo; echo "The printer received:"
+grep '^received' "$demo/printer.log"
+job=$demo/printer/plt03p/floorplan.plt.pjl
+echo; echo "Its PJL lines, without the drawings' bytes and the 128 pen lines of each drawing:"
+tr -c '[:print:]\n' '.' <"$job" | grep -a '@PJL' | grep -av 'PEN[0-9]*[A-Z]* = ' || true

@@ -5,10 +5,10 @@
 #   scripts/setup.sh --bench  also what the benchmarks need
 set -euo pipefail
 
-packages=(g++ cmake ninja-build libcurl4-openssl-dev)
+packages=(g++ cmake ninja-build libcurl4-openssl-dev python3 python3-pyftpdlib)
 for arg in "$@"; do
   case "$arg" in
-    --test) packages+=(libgtest-dev python3 python3-pyftpdlib) ;;
+    --test) packages+=(libgtest-dev) ;;
     --bench) packages+=(time bc) ;;
     *) echo "setup.sh: unknown option $arg" >&2; exit 2 ;;
   esac

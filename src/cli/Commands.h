@@ -19,7 +19,7 @@ int RunStatus(const std::vector<std::string>& args);
 /// The install step, not listed in the help: creates the installation key.
 int RunInstallKey(const std::vector<std::string>& args);
 
-/// The start of every command (Part 9.2): false, after message 523, when the program is
+/// The start of every command: false, after message 523, when the program is
 /// not installed; else records "InstallPath".
 bool StartUp();
 

@@ -6,10 +6,10 @@
 #include "cli/ComposeCommand.h"
 #include "cli/JsonText.h"
 #include "cli/TerminalUserInterface.h"
+#include "core/config/ConfigValues.h"
 #include "core/config/ExtensionFile.h"
 #include "core/config/ResourceIds.h"
 #include "core/config/ResourceStrings.h"
-#include "core/model/CProfile.h"
 #include "core/transport/PrinterStatusQuery.h"
 
 namespace qndv::cli {
@@ -74,7 +74,7 @@ std::optional<int> ParseOptions(const std::vector<std::string>& args, Options& o
 
 QueryOptions OptionsFromExtensionFile() {
   QueryOptions options;
-  CProfile(ExtensionFilePath()).GetInt("Version", "2nd", options.generationThreshold);
+  options.generationThreshold = ReadNumber(ConfigId::SecondGeneration);
   options.firmwareInstallMode = IsFirmwareInstallMode();
   return options;
 }

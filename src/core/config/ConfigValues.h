@@ -26,7 +26,7 @@ enum class ConfigKind {
   KeyList,  ///< a whole ini section: its keys in file order, each with its value
 };
 
-/// Every value of the program's configuration (Part 9.1), in the order of the table.
+/// Every value of the program's configuration, in the order of the table.
 enum class ConfigId {
   FtpUserName,
   FtpPassword,
@@ -87,11 +87,11 @@ std::optional<std::vector<std::uint8_t>> ReadBinary(ConfigId id);
 /// removed); empty when the file or section is missing.
 std::vector<std::pair<std::string, std::string>> ReadKeyList(ConfigId id);
 
-// Writers: false when the value cannot be written (no caller tells the user, Part 9.1).
+// Writers: false when the value cannot be written (no caller tells the user).
 bool WriteText(ConfigId id, const std::string& value);
 bool WriteNumber(ConfigId id, int value);
 bool WriteBinary(ConfigId id, const std::vector<std::uint8_t>& bytes);
-/// Replaces the whole section of a KeyList in one write (Part 9.3's "delete the section,
+/// Replaces the whole section of a KeyList in one write (the "delete the section,
 /// then write every entry"); no entries leave the section empty.
 bool WriteKeyList(ConfigId id, const std::vector<std::pair<std::string, std::string>>& entries);
 

@@ -19,7 +19,7 @@ bool CreateInstallationKey() {
 }
 
 void RecordInstallPath() {
-  // Failure goes untold, as every registry write of the program (Part 9.1).
+  // Failure goes untold, as every registry write of the program.
   if (ReadStoredText(ConfigId::InstallPath) != DefaultText(ConfigId::InstallPath)) {
     WriteText(ConfigId::InstallPath, DefaultText(ConfigId::InstallPath));
   }

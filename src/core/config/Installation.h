@@ -3,7 +3,7 @@
 namespace qndv {
 
 /// True when the installation key (the settings key under HKEY_LOCAL_MACHINE) exists.
-/// Without it the programs refuse to run with message 523 (Part 9.2).
+/// Without it the programs refuse to run with message 523.
 bool IsInstalled();
 
 /// The install step: creates the installation key and gives "FtpUserName" and

@@ -6,8 +6,8 @@
 
 namespace qndv {
 
-// The lists that the options sheet registers (Part 9.3) and the main window offers
-// (Part 4.2): printer entries in [Printer Name] and owner names in [Owner Name] of
+// The lists that the options sheet registers and the main window offers:
+// printer entries in [Printer Name] and owner names in [Owner Name] of
 // QNDVUserConfig.ini, and the rules of the input dialog that adds to them.
 
 /// What the input dialog (CInputExtension) takes; the numbers are its modes.

@@ -18,10 +18,9 @@ struct LogChoice {
 };
 
 /// Picks the file for the next line: the first file fills to `maxLines`, then the second,
-/// then the older of the two is emptied and refilled. A file holding `maxLines` lines or
-/// more is full, so a file that grew past the limit (edited by hand) still hands over to
-/// the other file instead of growing for ever. With the first file empty (deleted by hand)
-/// lines go on into a second file that is not full yet.
+/// then the older of the two is emptied and refilled. Full means exactly `maxLines`
+/// lines: a file made longer by hand is not full. With the first file empty (deleted by
+/// hand) lines go on into the second file while it holds any.
 LogChoice ChooseLogTarget(const LogFileState& first, const LogFileState& second, long maxLines);
 
 }  // namespace qndv

@@ -58,7 +58,7 @@ std::string FormatPjl(std::string_view format, const std::vector<PjlArg>& args) 
     }
     if (next >= args.size()) throw std::logic_error("missing PJL argument");
     const PjlArg& arg = args[next++];
-    std::string spec(format.substr(i, end - i + 1));
+    std::string conversion(format.substr(i, end - i + 1));
     char buffer[64];
     if (format[end] == 's') {
       std::string_view text = std::get<std::string_view>(arg);
@@ -67,10 +67,10 @@ std::string FormatPjl(std::string_view format, const std::vector<PjlArg>& args) 
       }
       out += text;
     } else if (format[end] == 'd') {
-      std::snprintf(buffer, sizeof buffer, spec.c_str(), std::get<int>(arg));
+      std::snprintf(buffer, sizeof buffer, conversion.c_str(), std::get<int>(arg));
       out += buffer;
     } else {
-      std::snprintf(buffer, sizeof buffer, spec.c_str(), std::get<double>(arg));
+      std::snprintf(buffer, sizeof buffer, conversion.c_str(), std::get<double>(arg));
       out += buffer;
     }
     i = end;

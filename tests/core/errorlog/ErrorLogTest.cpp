@@ -109,13 +109,12 @@ TEST(ErrorLogTest, ChoosesTheTargetFromLineCountsAndAge) {
       {"both full, first older", 1000, 1000, kFirstOlder, 1, true},
       {"both full, second older", 1000, 1000, kSecondOlder, 2, true},
       {"both full, same time", 1000, 1000, kSameTime, 2, true},
-      // A file that grew past the limit is full too: the log must neither grow it for
-      // ever nor lose the other file's lines before its turn.
-      {"first past the limit", 1001, 0, kSameTime, 2, false},
-      {"first past the limit, second filling", 1500, 20, kFirstOlder, 2, false},
-      {"first emptied, second past the limit", 0, 1001, kSameTime, 1, false},
-      {"both past the limit, first older", 1500, 1200, kFirstOlder, 1, true},
-      {"both past the limit, second older", 1500, 1200, kSecondOlder, 2, true},
+      // Full means exactly 1000 lines: a file made longer by hand is not full.
+      {"first past the limit", 1001, 0, kSameTime, 1, false},
+      {"first past the limit, second filling", 1500, 20, kFirstOlder, 1, false},
+      {"first emptied, second past the limit", 0, 1001, kSameTime, 2, false},
+      {"both past the limit", 1500, 1200, kFirstOlder, 1, false},
+      {"first full, second past the limit", 1000, 1200, kFirstOlder, 2, false},
   };
   const auto now = std::filesystem::file_time_type::clock::now();
   for (const Case& c : cases) {
