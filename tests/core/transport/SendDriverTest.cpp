@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "PrinterSim.h"
+#include "TestSupport.h"
+#include "core/config/ExtensionFile.h"
+#include "core/config/ResourceIds.h"
+#include "core/config/ResourceStrings.h"
+#include "core/joblist/CPrintJob.h"
+#include "core/transport/SendDriver.h"
+
+namespace qndv::test {
+namespace {
+
+const std::string kData = std::string(QNDV_TEST_DATA) + "/cli/";
+
+// The send driver against the simulated printer, as the desktop program drives it.
+class SendDriverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* old = ::getenv("TMPDIR");
+    hadTmp = old != nullptr;
+    oldTmp = old ? old : "";
+    ::setenv("TMPDIR", tmp.Path().c_str(), 1);
+    window.printer = "127.0.0.1";
+    window.queueNumber = 3;
+    window.owner = "Drafting";
+    window.settingsChoice = kData + "../jobcompose/full.prn";
+  }
+  void TearDown() override {
+    if (hadTmp)
+      ::setenv("TMPDIR", oldTmp.c_str(), 1);
+    else
+      ::unsetenv("TMPDIR");
+  }
+
+  void Add(const std::string& path, const std::string& format = "") {
+    auto entry = std::make_unique<CPrintData>();
+    ASSERT_TRUE(entry->SetSourceFile(path, ExtensionTable::Load(ExtensionFilePath()), ui));
+    if (!format.empty()) entry->SetFormatName(format);
+    jobList.Add(std::move(entry));
+  }
+  SendSettings Settings(int port) {
+    SendSettings s;
+    s.port = port;
+    s.ftpUserName = "Dravelle";
+    s.ftpPassword = "QZ";
+    return s;
+  }
+  SendOutcome Send(SendDriver& driver) {
+    if (!driver.PrintCommand(jobList, window)) return SendOutcome::NotSent;
+    driver.WaitForUpload();
+    return driver.OnSendFinished();
+  }
+
+  TempDir tmp;
+  TempDir storage;
+  std::string oldTmp;
+  bool hadTmp = false;
+  FakeUserInterface ui;
+  CPrintJob jobList;
+  SendWindowValues window;
+};
+
+TEST_F(SendDriverTest, SentJobFileIsDeletedUnlessDebugModeKeepsIt) {
+  PrinterSim printer("127.0.0.1", {"--storage", storage.Path()});
+  Add(kData + "plan.plt");
+  for (bool debug : {false, true}) {
+    SendSettings settings = Settings(printer.Port());
+    settings.debugMode = debug;
+    SendDriver driver(ui, settings);
+    bool finished = false;
+    driver.SetFinishedCallback([&] { finished = true; });
+    ASSERT_EQ(Send(driver), SendOutcome::Sent);
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(driver.Printer().modelCode, "Birch");
+    EXPECT_EQ(FilesStartingWith(tmp.Path(), "KWT").size(), debug ? 1u : 0u);
+    EXPECT_EQ(ReadFile(storage / "plt03p/plan.plt.pjl").empty(), false);
+    EXPECT_EQ(ui.sendBegun, ui.sendEnded);
+  }
+}
+
+TEST_F(SendDriverTest, PrivatePrintMarkerSwitchesPrivatePrintOn) {
+  PrinterSim printer("127.0.0.1", {"--storage", storage.Path()});
+  Add(kData + "plan.plt");
+  window.printer = "127.0.0.1" + Resources().Get(res::kPrivatePrintMarker);
+  SendSettings settings = Settings(printer.Port());
+  settings.privatePrint = {1, 1, kPrivatePrintUseStored, "alice", "pass1234", ""};
+  SendDriver driver(ui, settings);
+  ASSERT_EQ(Send(driver), SendOutcome::Sent) << ::testing::PrintToString(ui.Ids());
+  EXPECT_NE(ReadFile(storage / "plt03p/plan.plt.pjl").find("@PJL SET JOBATTR = \"@JOAU=alice\""),
+            std::string::npos);
+}
+
+TEST_F(SendDriverTest, CancelledUploadIsNoFailure) {
+  PrinterSim printer("127.0.0.1", {"--storage", storage.Path()});
+  std::string big = tmp / "big.plt";
+  WriteFile(big, std::string(1 << 20, 'x'));
+  Add(big);
+  ui.cancelAtSendStep = 1;
+  SendDriver driver(ui, Settings(printer.Port()));
+  EXPECT_EQ(Send(driver), SendOutcome::Cancelled);
+  EXPECT_TRUE(ui.shown.empty()) << ::testing::PrintToString(ui.Ids());
+  EXPECT_TRUE(FilesStartingWith(tmp.Path(), "KWT").empty());
+}
+
+TEST_F(SendDriverTest, FirmwareIsSentAsItIsAfterTheQuestion) {
+  PrinterSim printer("127.0.0.1", {"--storage", storage.Path(), "--version", "2.1.05.11"});
+  std::string firmware = tmp / "fw0210.pjl";
+  WriteFile(firmware, "\x1b%-12345X@PJL UPGRADE\r\nfirmware image");
+  Add(firmware);
+  window.settingsChoice = Resources().Get(res::kFirmwareSettingsName);
+  SendSettings settings = Settings(printer.Port());
+  settings.firmwareInstallMode = true;
+
+  ui.answerYes = false;
+  {
+    SendDriver driver(ui, settings);
+    EXPECT_FALSE(driver.PrintCommand(jobList, window));
+  }
+  ASSERT_FALSE(ui.shown.empty());
+  EXPECT_EQ(ui.shown.back().id, res::kFirmwareConfirm);
+  EXPECT_EQ(ui.shown.back().inserts,
+            (std::vector<std::string>{"FenmarkR630\xCE\xB1", "2.1.05.11", "fw0210.pjl"}));
+
+  ui.answerYes = true;
+  ui.shown.clear();
+  SendDriver driver(ui, settings);
+  ASSERT_EQ(Send(driver), SendOutcome::Sent);
+  EXPECT_EQ(ReadFile(storage / "plt03p/fw0210.pjl"), ReadFile(firmware));
+  EXPECT_EQ(ui.Ids(), (std::vector<int>{res::kFirmwareConfirm, res::kFirmwareInstalled}));
+}
+
+TEST_F(SendDriverTest, FirmwareNeedsACurrentModel) {
+  PrinterSim printer("127.0.0.1", {"--storage", storage.Path(), "--model", "FenmarkR610"});
+  Add(kData + "plan.plt", "PJL");
+  window.settingsChoice = Resources().Get(res::kFirmwareSettingsName);
+  SendSettings settings = Settings(printer.Port());
+  settings.firmwareInstallMode = true;
+  SendDriver driver(ui, settings);
+  EXPECT_FALSE(driver.PrintCommand(jobList, window));
+  EXPECT_EQ(ui.Ids(), std::vector<int>{res::kFirmwareModelRefused});
+}
+
+}  // namespace
+}  // namespace qndv::test
