@@ -9,7 +9,7 @@ packages=(g++ cmake ninja-build libcurl4-openssl-dev python3 python3-pyftpdlib)
 for arg in "$@"; do
   case "$arg" in
     --test) packages+=(libgtest-dev) ;;
-    --bench) packages+=(time bc) ;;
+    --bench) packages+=(time bc curl) ;;
     *) echo "setup.sh: unknown option $arg" >&2; exit 2 ;;
   esac
 done

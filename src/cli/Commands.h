@@ -15,6 +15,7 @@ int RunOwners(const std::vector<std::string>& args);
 int RunPrivatePrint(const std::vector<std::string>& args);
 int RunModels(const std::vector<std::string>& args);
 int RunStatus(const std::vector<std::string>& args);
+int RunWeb(const std::vector<std::string>& args);
 
 /// The install step, not listed in the help: creates the installation key.
 int RunInstallKey(const std::vector<std::string>& args);

@@ -24,6 +24,7 @@ constexpr Command kCommands[] = {
     {"private-print", qndv::cli::RunPrivatePrint, "show and set the private print settings"},
     {"models", qndv::cli::RunModels, "what the printer model description offers"},
     {"status", qndv::cli::RunStatus, "ask a printer who it is"},
+    {"web", qndv::cli::RunWeb, "open the printer's web pages"},
 };
 
 void PrintHelp() {

@@ -112,4 +112,26 @@ inline constexpr int kUploadFileUnreadable = 970;
 inline constexpr int kUploadHostInvalid = 971;
 inline constexpr int kUploadLoginInvalid = 972;
 
+// -- printer web pages --
+// The page templates, "http://%1/..." with the printer's address for %1: the home page
+// and the two other pages, each in three columns by model (Gorse, Firth2nd, Elder,
+// Damson and Cedar; Birch and Alder; every other model).
+inline constexpr int kHomePageUrl = 112;
+inline constexpr int kThirdPageUrl = 113;
+inline constexpr int kSecondPageUrl = 114;
+inline constexpr int kHomePageUrlOther = 561;
+inline constexpr int kThirdPageUrlOther = 562;
+inline constexpr int kSecondPageUrlOther = 563;
+inline constexpr int kHomePageUrlBirchAlder = 650;
+inline constexpr int kThirdPageUrlBirchAlder = 651;
+inline constexpr int kSecondPageUrlBirchAlder = 652;
+inline constexpr int kStampRegistrationUrlDamson = 654;
+inline constexpr int kStampRegistrationUrl = 655;
+inline constexpr int kNoPrinterForWebPage = 164;
+inline constexpr int kStampRegistrationPrinterNotAnswering = 661;
+inline constexpr int kNoStampOption = 662;
+inline constexpr int kNoPrinterForStampRegistration = 664;
+inline constexpr int kWebPageNotOpened = 980;
+inline constexpr int kNoStampRegistrationPage = 981;
+
 }  // namespace qndv::res

@@ -126,6 +126,26 @@ const ResourceText kResourceTexts[] = {
     {970, "The job file %1 could not be read."},
     {971, "\"%1\" is neither a printer name nor an IP address."},
     {972, "The FTP user name or password for the printer holds a control character."},
+    // -- printer web pages --
+    {112, "http://%1/index.html"},
+    {114, "http://%1/status.html"},
+    {113, "http://%1/jobs.html"},
+    {650, "http://%1/web/home.html"},
+    {652, "http://%1/web/status.html"},
+    {651, "http://%1/web/jobs.html"},
+    {561, "http://%1/"},
+    {563, "http://%1/cgi-bin/status"},
+    {562, "http://%1/cgi-bin/jobs"},
+    {655, "http://%1/web/stamp/register.html"},
+    {654, "http://%1/stamp/register.html"},
+    {164, "Enter the printer whose web page is to be opened."},
+    {664, "Enter the printer whose stamp registration page is to be opened."},
+    {661, "The printer did not answer, so its stamp registration page cannot be opened. Check "
+          "the printer name or address and that the printer is switched on."},
+    {662, "This printer has no stamp option, so it has no stamps to register."},
+    {980, "The web page %1 could not be opened: the program that opens web pages (xdg-open) "
+          "could not be started."},
+    {981, "The printer model %1 has no stamp registration page."},
 };
 
 const int kResourceTextCount = sizeof(kResourceTexts) / sizeof(kResourceTexts[0]);

@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "core/config/ResourceIds.h"
+
 namespace qndv {
 
 namespace {
@@ -44,6 +46,18 @@ std::string_view PdfVersionOf(std::string_view m) {
   if (m == "Cedar") return "1.6";
   if (OneOf(m, {"Birch", "Alder"})) return "1.7";
   return "1.3";
+}
+
+int WebPageColumn(std::string_view m) {
+  if (OneOf(m, {"Gorse", "Firth2nd", "Elder", "Damson", "Cedar"})) return 0;
+  if (OneOf(m, {"Birch", "Alder"})) return 1;
+  return 2;
+}
+
+int StampRegistrationTemplate(std::string_view m) {
+  if (OneOf(m, {"Cedar", "Birch"})) return res::kStampRegistrationUrl;
+  if (m == "Damson") return res::kStampRegistrationUrlDamson;
+  return 0;
 }
 
 }  // namespace qndv

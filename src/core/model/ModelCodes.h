@@ -37,5 +37,11 @@ bool AsksSecurityPrint(std::string_view model);
 /// The highest PDF version the model's PDF interpreter takes: Cedar "1.6", Birch and
 /// Alder "1.7", every other model "1.3".
 std::string_view PdfVersionOf(std::string_view model);
+/// The column of the printer web page templates that holds the model's pages: 0 for
+/// Gorse, Firth2nd, Elder, Damson and Cedar, 1 for Birch and Alder, 2 for every other model.
+int WebPageColumn(std::string_view model);
+/// The template of the model's stamp registration page: resource string 655 for Cedar and
+/// Birch, 654 for Damson; 0 for every other model, which has no such page.
+int StampRegistrationTemplate(std::string_view model);
 
 }  // namespace qndv

@@ -27,21 +27,12 @@ class ComposeFixture : public ::testing::Test {
     WriteFile(settings, ReadFile(std::string(QNDV_TEST_DATA) + "/jobcompose/full.prn"));
     tmp = dir / "tmp";
     ::mkdir(tmp.c_str(), 0700);
-    const char* old = ::getenv("TMPDIR");
-    oldTmp = old ? old : "";
-    hadTmp = old != nullptr;
-    ::setenv("TMPDIR", tmp.c_str(), 1);
+    tmpEnv.emplace("TMPDIR", tmp);
     ctx.ui = &ui;
     ctx.jobId = "0123456789ABCDEF0123456789ABCDEF";
     ctx.loginName = "jdoe";
     job.SetOwnerName("Owner");
     job.SetSettingsFilePath(settings);
-  }
-  void TearDown() override {
-    if (hadTmp)
-      ::setenv("TMPDIR", oldTmp.c_str(), 1);
-    else
-      ::unsetenv("TMPDIR");
   }
 
   void Set(const std::string& section, const std::string& key, const std::string& value) {
@@ -93,8 +84,7 @@ class ComposeFixture : public ::testing::Test {
   TempDir dir;
   std::string settings;
   std::string tmp;
-  std::string oldTmp;
-  bool hadTmp = false;
+  std::optional<ScopedEnv> tmpEnv;
   FakeUserInterface ui;
   ComposeContext ctx;
   CPrintJob job;

@@ -3,8 +3,8 @@
 #include "ComposeFixture.h"
 #include "core/config/ResourceIds.h"
 #include "core/config/ResourceStrings.h"
-#include "core/model/ModelCodes.h"
 #include "core/jobcompose/JobChecks.h"
+#include "core/model/ModelCodes.h"
 
 namespace qndv::test {
 namespace {

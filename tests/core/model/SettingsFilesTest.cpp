@@ -18,9 +18,6 @@ namespace {
 class SettingsFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* home = ::getenv("QNDV_HOME");
-    oldHome = home ? home : "";
-    ::setenv("QNDV_HOME", home_.Path().c_str(), 1);
     folder = home_ / "PrinterSetting";
     ::mkdir(folder.c_str(), 0755);
     const std::string valid = "[QNDV]\nRAVOV Version=1.0.0\n";
@@ -32,11 +29,10 @@ class SettingsFilesTest : public ::testing::Test {
     WriteFile(folder + "/Firmware installation.prn", valid);
     WriteFile(folder + "/NoVersion.prn", "[MediaSource]\nMediaSource=AUTO\n");
   }
-  void TearDown() override { ::setenv("QNDV_HOME", oldHome.c_str(), 1); }
 
   TempDir home_;
+  ScopedEnv homeEnv{"QNDV_HOME", home_.Path()};
   std::string folder;
-  std::string oldHome;
 };
 
 TEST_F(SettingsFilesTest, ListsTitlesByExtensionWithoutRegardToCase) {

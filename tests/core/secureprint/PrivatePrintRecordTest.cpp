@@ -84,21 +84,8 @@ TEST(PrivatePrintRecordTest, DamagedRecordsLeaveTheSettingsAlone) {
 // The record goes through the current user's registry file.
 class PrivatePrintStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const char* old = ::getenv("XDG_CONFIG_HOME");
-    oldConfig = old ? old : "";
-    hadConfig = old != nullptr;
-    ::setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
-  }
-  void TearDown() override {
-    if (hadConfig)
-      ::setenv("XDG_CONFIG_HOME", oldConfig.c_str(), 1);
-    else
-      ::unsetenv("XDG_CONFIG_HOME");
-  }
   TempDir config;
-  std::string oldConfig;
-  bool hadConfig = false;
+  ScopedEnv configEnv{"XDG_CONFIG_HOME", config.Path()};
   CRegistry registry;
   const std::string key = "Software\\Merrow Tavrin\\QN-Dravelle\\1.0";
 };

@@ -18,20 +18,10 @@ const std::string kData = std::string(QNDV_TEST_DATA) + "/cli/";
 class SendDriverTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* old = ::getenv("TMPDIR");
-    hadTmp = old != nullptr;
-    oldTmp = old ? old : "";
-    ::setenv("TMPDIR", tmp.Path().c_str(), 1);
     window.printer = "127.0.0.1";
     window.queueNumber = 3;
     window.owner = "Drafting";
     window.settingsChoice = kData + "../jobcompose/full.prn";
-  }
-  void TearDown() override {
-    if (hadTmp)
-      ::setenv("TMPDIR", oldTmp.c_str(), 1);
-    else
-      ::unsetenv("TMPDIR");
   }
 
   void Add(const std::string& path, const std::string& format = "") {
@@ -54,9 +44,8 @@ class SendDriverTest : public ::testing::Test {
   }
 
   TempDir tmp;
+  ScopedEnv tmpEnv{"TMPDIR", tmp.Path()};
   TempDir storage;
-  std::string oldTmp;
-  bool hadTmp = false;
   FakeUserInterface ui;
   CPrintJob jobList;
   SendWindowValues window;
