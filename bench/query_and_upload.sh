@@ -42,9 +42,9 @@ start_printer() { # SIMULATOR-OPTIONS...: starts a simulated printer on a free p
     --log-commands "$work/commands" "$@" >"$work/printer.out" 2>"$work/printer.log" &
   printer=$!
   port=""
-  for _ in $(seq 100); do  # at most 10 s for its first line
+  for _ in $(seq 100); do  # at most 10 s for its first line (the file may not exist yet)
     port=$(sed -n '1s/^printer-sim listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' \
-             "$work/printer.out" 2>/dev/null)
+             "$work/printer.out" 2>/dev/null || true)
     [[ -n "$port" ]] && break
     kill -0 "$printer" 2>/dev/null || break
     sleep 0.1
