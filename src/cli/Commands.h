@@ -16,6 +16,7 @@ int RunPrivatePrint(const std::vector<std::string>& args);
 int RunModels(const std::vector<std::string>& args);
 int RunStatus(const std::vector<std::string>& args);
 int RunWeb(const std::vector<std::string>& args);
+int RunPdfInfo(const std::vector<std::string>& args);
 
 /// The install step, not listed in the help: creates the installation key.
 int RunInstallKey(const std::vector<std::string>& args);

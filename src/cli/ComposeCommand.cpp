@@ -1,10 +1,9 @@
-#include "cli/ComposeCommand.h"
-
 #include <unistd.h>
 
 #include <iostream>
 #include <optional>
 
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/ComposeRequest.h"
 #include "cli/JobOptions.h"

@@ -4,8 +4,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
-#include "cli/ComposeCommand.h"
 #include "cli/TerminalUserInterface.h"
 #include "core/config/CRegistry.h"
 #include "core/config/ConfigValues.h"
@@ -39,11 +39,7 @@ Tells where the program keeps its files and which settings are in force:
 Exit status: 0, or 2 for wrong usage.
 )";
 
-int Usage(const std::string& why) {
-  std::cerr << "[" << res::kUsageError << "] " << Resources().Format(res::kUsageError, {why})
-            << "\n(qndv config --help explains the command)" << std::endl;
-  return kExitUsage;
-}
+int Usage(const std::string& why) { return UsageError("config", why); }
 
 bool Exists(const std::string& path) {
   struct stat st {};

@@ -4,7 +4,7 @@
 
 #include <iostream>
 
-#include "cli/ComposeCommand.h"
+#include "cli/CommandLine.h"
 #include "cli/ComposeRequest.h"
 #include "core/config/CRegistry.h"
 #include "core/config/ConfigValues.h"
@@ -31,12 +31,6 @@ const char* CommandName(JobCommand c) {
 }
 
 }  // namespace
-
-int UsageError(const std::string& command, const std::string& why) {
-  std::cerr << "[" << res::kUsageError << "] " << Resources().Format(res::kUsageError, {why})
-            << "\n(qndv " << command << " --help explains the command)" << std::endl;
-  return kExitUsage;
-}
 
 std::optional<int> ParseJobOptions(const std::vector<std::string>& args, JobCommand command,
                                    const char* help, JobOptions& o) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/CommandLine.h"
 #include "cli/JobTicket.h"
 
 namespace qndv::cli {
@@ -31,8 +32,5 @@ std::optional<int> ParseJobOptions(const std::vector<std::string>& args, JobComm
 /// The job to run: the ticket (or, for a send without one, the values the program keeps)
 /// with the options over it. False when it cannot be had (the user has been told).
 bool LoadJob(const JobOptions& options, JobCommand command, JobTicket& job, UserInterface& ui);
-
-/// Prints a usage error as "[905] ..." and returns the usage exit status.
-int UsageError(const std::string& command, const std::string& why);
 
 }  // namespace qndv::cli

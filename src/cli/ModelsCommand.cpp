@@ -6,8 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
-#include "cli/ComposeCommand.h"
 #include "core/config/ResourceIds.h"
 #include "core/config/ResourceStrings.h"
 #include "core/model/CPlotter.h"
@@ -36,11 +36,7 @@ Options:
 Exit status: 0, 1 when there is no model description, 2 for wrong usage.
 )";
 
-int Usage(const std::string& why) {
-  std::cerr << "[" << res::kUsageError << "] " << Resources().Format(res::kUsageError, {why})
-            << "\n(qndv models --help explains the command)" << std::endl;
-  return kExitUsage;
-}
+int Usage(const std::string& why) { return UsageError("models", why); }
 
 std::string Joined(const std::vector<std::string>& items) {
   std::string text;

@@ -1,7 +1,7 @@
 #include <iostream>
 
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
-#include "cli/ComposeCommand.h"
 #include "cli/TerminalUserInterface.h"
 #include "core/config/ConfigValues.h"
 #include "core/config/NameLists.h"
@@ -50,11 +50,7 @@ Exit status: 0, 1 when the name is refused, already listed or not listed (the
 message says which), 2 for wrong usage.
 )";
 
-int Usage(const char* command, const std::string& why) {
-  std::cerr << "[" << res::kUsageError << "] " << Resources().Format(res::kUsageError, {why})
-            << "\n(qndv " << command << " --help explains the command)" << std::endl;
-  return kExitUsage;
-}
+int Usage(const char* command, const std::string& why) { return UsageError(command, why); }
 
 bool IsHelp(const std::string& a) { return a == "-h" || a == "--help"; }
 

@@ -3,8 +3,8 @@
 #include <iostream>
 #include <optional>
 
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
-#include "cli/ComposeCommand.h"
 #include "cli/TerminalUserInterface.h"
 #include "core/config/CRegistry.h"
 #include "core/config/ResourceIds.h"
@@ -58,11 +58,7 @@ int Show(const PrivatePrintSettings& s) {
   return kExitOk;
 }
 
-int Usage(const std::string& why) {
-  std::cerr << "[" << res::kUsageError << "] " << Resources().Format(res::kUsageError, {why})
-            << "\n(qndv private-print --help explains the command)" << std::endl;
-  return kExitUsage;
-}
+int Usage(const std::string& why) { return UsageError("private-print", why); }
 
 int Set(const std::vector<std::string>& args, PrivatePrintSettings s, CRegistry& registry,
         const std::string& key) {

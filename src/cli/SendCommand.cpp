@@ -1,8 +1,8 @@
 #include <iostream>
 #include <optional>
 
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
-#include "cli/ComposeCommand.h"
 #include "cli/ComposeRequest.h"
 #include "cli/JobOptions.h"
 #include "cli/TerminalUserInterface.h"

@@ -2,8 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
-#include "cli/ComposeCommand.h"
 #include "cli/JsonText.h"
 #include "cli/TerminalUserInterface.h"
 #include "core/config/ConfigValues.h"
@@ -44,11 +44,7 @@ struct Options {
   bool json = false;
 };
 
-int Usage(const std::string& why) {
-  std::cerr << "[" << res::kUsageError << "] " << Resources().Format(res::kUsageError, {why})
-            << "\n(qndv status --help explains the command)" << std::endl;
-  return kExitUsage;
-}
+int Usage(const std::string& why) { return UsageError("status", why); }
 
 // Parses the arguments; an exit status when the command ends here.
 std::optional<int> ParseOptions(const std::vector<std::string>& args, Options& o) {

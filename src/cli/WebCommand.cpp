@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
-#include "cli/ComposeCommand.h"
 #include "cli/TerminalUserInterface.h"
 #include "core/config/ConfigValues.h"
 #include "core/config/ResourceIds.h"
@@ -46,11 +46,7 @@ struct Options {
   std::optional<std::string> host;
 };
 
-int Usage(const std::string& why) {
-  std::cerr << "[" << res::kUsageError << "] " << Resources().Format(res::kUsageError, {why})
-            << "\n(qndv web --help explains the command)" << std::endl;
-  return kExitUsage;
-}
+int Usage(const std::string& why) { return UsageError("web", why); }
 
 // Takes the page named by --page; false for a name of no page.
 bool ChoosePage(const std::string& name, Options& o) {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "ProductVersion.h"
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
-#include "cli/ComposeCommand.h"
 
 namespace {
 
@@ -25,6 +25,7 @@ constexpr Command kCommands[] = {
     {"models", qndv::cli::RunModels, "what the printer model description offers"},
     {"status", qndv::cli::RunStatus, "ask a printer who it is"},
     {"web", qndv::cli::RunWeb, "open the printer's web pages"},
+    {"pdfinfo", qndv::cli::RunPdfInfo, "what a PDF file's page structure says"},
 };
 
 void PrintHelp() {

@@ -70,17 +70,25 @@ struct ProfileText {
     }
   }
 
-  // Index range [begin, end) of the body of the first section called `section`;
-  // begin is npos when there is none.
-  std::pair<size_t, size_t> FindSection(std::string_view section) const {
+  // Line ranges [header, end) of every section called `section`, in file order.
+  std::vector<std::pair<size_t, size_t>> SectionRanges(std::string_view section) const {
+    std::vector<std::pair<size_t, size_t>> ranges;
     for (size_t i = 0; i < lines.size(); ++i) {
       Line l = Classify(lines[i]);
       if (l.kind != Line::kSection || !SameName(l.name, section)) continue;
       size_t end = i + 1;
       while (end < lines.size() && Classify(lines[end]).kind != Line::kSection) ++end;
-      return {i + 1, end};
+      ranges.emplace_back(i, end);
     }
-    return {std::string_view::npos, 0};
+    return ranges;
+  }
+
+  // Index range [begin, end) of the body of the first section called `section`;
+  // begin is npos when there is none.
+  std::pair<size_t, size_t> FindSection(std::string_view section) const {
+    auto ranges = SectionRanges(section);
+    if (ranges.empty()) return {std::string_view::npos, 0};
+    return {ranges.front().first + 1, ranges.front().second};
   }
 
   size_t FindKey(std::pair<size_t, size_t> body, std::string_view key) const {
@@ -206,26 +214,17 @@ bool DeleteProfileKey(const std::string& path, const std::string& section, const
 }
 
 bool DeleteProfileSection(const std::string& path, const std::string& section) {
-  return Rewrite(path, [&](const ProfileText& profile, std::vector<std::string>& lines,
-                           bool& changed) {
-    // Every section of that name goes, from the last to the first so indices hold.
-    std::vector<std::pair<size_t, size_t>> ranges;
-    for (size_t i = 0; i < profile.lines.size(); ++i) {
-      Line l = Classify(profile.lines[i]);
-      if (l.kind != Line::kSection || !SameName(l.name, section)) continue;
-      size_t end = i + 1;
-      while (end < profile.lines.size() && Classify(profile.lines[end]).kind != Line::kSection) {
-        ++end;
-      }
-      ranges.emplace_back(i, end);
-    }
-    for (auto it = ranges.rbegin(); it != ranges.rend(); ++it) {
-      lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(it->first),
-                  lines.begin() + static_cast<std::ptrdiff_t>(it->second));
-    }
-    changed = !ranges.empty();
-    return true;
-  });
+  return Rewrite(path,
+                 [&](const ProfileText& profile, std::vector<std::string>& lines, bool& changed) {
+                   // Every section of that name goes, from the last to the first so indices hold.
+                   std::vector<std::pair<size_t, size_t>> ranges = profile.SectionRanges(section);
+                   for (auto it = ranges.rbegin(); it != ranges.rend(); ++it) {
+                     lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(it->first),
+                                 lines.begin() + static_cast<std::ptrdiff_t>(it->second));
+                   }
+                   changed = !ranges.empty();
+                   return true;
+                 });
 }
 
 bool WriteProfileSection(const std::string& path, const std::string& section,
@@ -244,40 +243,31 @@ bool WriteProfileSection(const std::string& path, const std::string& section,
       body.push_back(std::move(line));
     }
   }
-  return Rewrite(path, [&](const ProfileText& profile, std::vector<std::string>& lines,
-                           bool& changed) {
-    changed = true;
-    // Sections of that name from the last to the first, so indices hold; the first is
-    // refilled in place, the others go.
-    std::vector<std::pair<size_t, size_t>> ranges;
-    for (size_t i = 0; i < profile.lines.size(); ++i) {
-      Line l = Classify(profile.lines[i]);
-      if (l.kind != Line::kSection || !SameName(l.name, section)) continue;
-      size_t end = i + 1;
-      while (end < profile.lines.size() && Classify(profile.lines[end]).kind != Line::kSection) {
-        ++end;
-      }
-      ranges.emplace_back(i, end);
-    }
-    if (ranges.empty()) {
-      if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
-      lines.push_back("[" + section + "]");
-      lines.insert(lines.end(), body.begin(), body.end());
-      return true;
-    }
-    for (size_t r = ranges.size(); r-- > 1;) {
-      lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(ranges[r].first),
-                  lines.begin() + static_cast<std::ptrdiff_t>(ranges[r].second));
-    }
-    // The blank lines that part the section from the next one stay.
-    size_t begin = ranges[0].first + 1;
-    size_t end = ranges[0].second;
-    while (end > begin && Trim(profile.lines[end - 1]).empty()) --end;
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(begin),
-                lines.begin() + static_cast<std::ptrdiff_t>(end));
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(begin), body.begin(), body.end());
-    return true;
-  });
+  return Rewrite(
+      path, [&](const ProfileText& profile, std::vector<std::string>& lines, bool& changed) {
+        changed = true;
+        // Sections of that name from the last to the first, so indices hold; the first is
+        // refilled in place, the others go.
+        std::vector<std::pair<size_t, size_t>> ranges = profile.SectionRanges(section);
+        if (ranges.empty()) {
+          if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
+          lines.push_back("[" + section + "]");
+          lines.insert(lines.end(), body.begin(), body.end());
+          return true;
+        }
+        for (size_t r = ranges.size(); r-- > 1;) {
+          lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(ranges[r].first),
+                      lines.begin() + static_cast<std::ptrdiff_t>(ranges[r].second));
+        }
+        // The blank lines that part the section from the next one stay.
+        size_t begin = ranges[0].first + 1;
+        size_t end = ranges[0].second;
+        while (end > begin && Trim(profile.lines[end - 1]).empty()) --end;
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(begin),
+                    lines.begin() + static_cast<std::ptrdiff_t>(end));
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(begin), body.begin(), body.end());
+        return true;
+      });
 }
 
 }  // namespace qndv::platform
