@@ -5,7 +5,7 @@
 #   scripts/setup.sh --bench  also what the benchmarks need
 set -euo pipefail
 
-packages=(g++ cmake ninja-build libcurl4-openssl-dev python3 python3-pyftpdlib)
+packages=(g++ cmake ninja-build libcurl4-openssl-dev python3 python3-pyftpdlib ghostscript)
 for arg in "$@"; do
   case "$arg" in
     --test) packages+=(libgtest-dev) ;;

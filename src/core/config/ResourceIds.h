@@ -86,6 +86,7 @@ inline constexpr int kFirmwareConfirm = 692;
 inline constexpr int kFirmwareModelRefused = 693;
 inline constexpr int kFirmwareInstalled = 695;
 inline constexpr int kFirmwareCancelled = 698;
+inline constexpr int kPdfNotConverted = 683;
 
 // -- transport --
 inline constexpr int kWebPagePrinterNotAnswering = 527;
@@ -133,5 +134,14 @@ inline constexpr int kNoStampOption = 662;
 inline constexpr int kNoPrinterForStampRegistration = 664;
 inline constexpr int kWebPageNotOpened = 980;
 inline constexpr int kNoStampRegistrationPage = 981;
+// -- pdf reader --
+inline constexpr int kPdfVersion = 982;
+inline constexpr int kPdfVersionUnknown = 983;
+inline constexpr int kPdfPageCount = 984;
+inline constexpr int kPdfPage = 985;
+inline constexpr int kPdfNotOpened = 986;
+inline constexpr int kPdfNoPages = 987;
+inline constexpr int kPdfPagesNotListed = 988;
+inline constexpr int kPdfReadByLibrary = 989;
 
 }  // namespace qndv::res

@@ -97,6 +97,7 @@ const ResourceText kResourceTexts[] = {
     {693, "Firmware can be installed only on the current printer models."},
     {695, "The firmware file is sent. The printer installs it and restarts."},
     {698, "Sending the firmware file was cancelled."},
+    {683, "%1 cannot be converted for this printer. Send the other files without it?"},
     // -- transport --
     {527, "The printer did not answer, so its web page cannot be opened. Check the printer "
           "name or address and that the printer is switched on."},
@@ -146,6 +147,16 @@ const ResourceText kResourceTexts[] = {
     {980, "The web page %1 could not be opened: the program that opens web pages (xdg-open) "
           "could not be started."},
     {981, "The printer model %1 has no stamp registration page."},
+    // -- pdf reader --
+    {982, "PDF version: %1"},
+    {983, "PDF version: unknown"},
+    {984, "Page count: %1"},
+    {985, "Page %1: %2 x %3 points, rotation %4"},
+    {986, "The PDF file %1 cannot be opened."},
+    {987, "No page was found in the page tree of %1."},
+    {988, "Pages after page %1 are not listed."},
+    {989, "The page tree was read with libqpdf: the text of the file shows none (its objects "
+          "are in compressed object streams)."},
 };
 
 const int kResourceTextCount = sizeof(kResourceTexts) / sizeof(kResourceTexts[0]);

@@ -6,11 +6,13 @@
 #include "core/config/NameLists.h"
 #include "core/config/ResourceIds.h"
 #include "core/config/ResourceStrings.h"
+#include "core/errorlog/ErrorLog.h"
 #include "core/jobcompose/ComposeContext.h"
 #include "core/jobcompose/MakeSendFile.h"
 #include "core/joblist/CPrintJob.h"
 #include "core/model/ModelCodes.h"
 #include "core/model/SettingsFiles.h"
+#include "core/pdf/PDFConverter.h"
 #include "core/transport/FtpUpload.h"
 #include "core/transport/PrinterStatusQuery.h"
 #include "core/transport/SendList.h"
@@ -84,9 +86,32 @@ struct SendDriver::Upload : UploadProgress {
 };
 
 SendDriver::SendDriver(UserInterface& ui, SendSettings settings)
-    : ui_(ui), settings_(std::move(settings)) {}
+    : ui_(ui), settings_(std::move(settings)) {
+  if (settings_.pdfConversionAvailable) {
+    log_ = std::make_unique<ErrorLog>();
+    pdfConverter_ = std::make_unique<PDFConverter>(*log_, &ui_);
+  }
+}
 
 SendDriver::~SendDriver() { WaitForUpload(); }
+
+void SendDriver::SetPdfConverter(std::unique_ptr<FormatConverter> converter) {
+  pdfConverter_ = std::move(converter);
+  settings_.pdfConversionAvailable = pdfConverter_ != nullptr;
+}
+
+// Ends a send before its upload: no converted file stays behind.
+bool SendDriver::Stop() {
+  if (pdfConverter_) pdfConverter_->ClearOutput();
+  ui_.EndSendProgress();
+  return false;
+}
+
+bool SendDriver::BuildSendListFor(const CPrintJob& jobList, CPrintJob& sendList) {
+  SendListContext context{pdfConverter_.get(), &printer_, settings_.edition,
+                          settings_.pdfErrorCondition, &ui_};
+  return BuildSendList(jobList, sendList, context) == 0 && sendList.GetCount() > 0;
+}
 
 void SendDriver::WaitForUpload() {
   if (thread_.joinable()) thread_.join();
@@ -98,7 +123,7 @@ bool SendDriver::QueryPrinter(const std::string& host) {
   options.firmwareInstallMode = settings_.firmwareInstallMode;
   options.port = settings_.port;
   if (QueryPrinterStatus(host, printer_, &address_, options)) return true;
-  ui_.EndSendProgress();
+  Stop();
   ui_.ShowMessage(res::kPrinterNotAnswering, MessageIcon::Error, {host});
   return false;
 }
@@ -106,7 +131,7 @@ bool SendDriver::QueryPrinter(const std::string& host) {
 bool SendDriver::Refuse(int messageId) { return Refuse(JobCheckResult{false, messageId, {}}); }
 
 bool SendDriver::Refuse(const JobCheckResult& result) {
-  ui_.EndSendProgress();
+  Stop();
   if (result.messageId != 0) ui_.ShowMessage(result.messageId, MessageIcon::Error, result.inserts);
   return false;
 }
@@ -138,18 +163,12 @@ bool SendDriver::PrintCommand(CPrintJob& jobList, const SendWindowValues& window
 
   CPrintJob sendList(jobList);
   sendList.RemoveAll();
-  if (BuildSendList(jobList, sendList) != 0 || sendList.GetCount() == 0) {
-    ui_.EndSendProgress();
-    return false;
-  }
+  if (!BuildSendListFor(jobList, sendList)) return Stop();
   ComposeContext compose{
       printer_.modelCode,      settings_.edition, values.privatePrint, settings_.privatePrint,
       settings_.securityPrint, settings_.jobId,   settings_.loginName, &ui_};
   std::string jobFile = MakeSendFile(sendList, compose);
-  if (jobFile.empty() || jobFile == kComposeCancelled) {
-    ui_.EndSendProgress();
-    return false;
-  }
+  if (jobFile.empty() || jobFile == kComposeCancelled) return Stop();
   jobList.SetSendFile(jobFile);
   StartUpload(jobList, jobList.GetAt(0)->GetFileName() + ".pjl");
   return true;
@@ -166,20 +185,16 @@ bool SendDriver::PrepareFirmwareJob(CPrintJob& jobList, const SendWindowValues& 
   if (!checked.ok) return Refuse(checked);
   CPrintJob sendList(jobList);
   sendList.RemoveAll();
-  BuildSendList(jobList, sendList);
+  if (!BuildSendListFor(jobList, sendList)) return Stop();
   if (!IsCurrentGeneration(printer_.modelCode)) return Refuse(res::kFirmwareModelRefused);
   const std::string fileName = sendList.GetAt(0)->GetFileName();
   if (!ui_.AskYesNo(res::kFirmwareConfirm,
                     {ProductName(printer_.modelCode), printer_.firmwareVersion, fileName})) {
-    ui_.EndSendProgress();
-    return false;
+    return Stop();
   }
   ComposeContext compose{printer_.modelCode, settings_.edition, false, {}, {}, {}, {}, &ui_};
   std::string jobFile = MakeRawSendFile(sendList, compose);
-  if (jobFile.empty() || jobFile == kComposeCancelled) {
-    ui_.EndSendProgress();
-    return false;
-  }
+  if (jobFile.empty() || jobFile == kComposeCancelled) return Stop();
   jobList.SetSendFile(jobFile);
   StartUpload(jobList, fileName);
   return true;
@@ -217,10 +232,7 @@ bool SendDriver::SetupPrintCommand(CPrintJob& settingsJob, const SendWindowValue
       printer_.modelCode,      settings_.edition, privatePrint,        settings_.privatePrint,
       settings_.securityPrint, settings_.jobId,   settings_.loginName, &ui_};
   std::string jobFile = MakeSendFile(settingsJob, compose);
-  if (jobFile.empty() || jobFile == kComposeCancelled) {
-    ui_.EndSendProgress();
-    return false;
-  }
+  if (jobFile.empty() || jobFile == kComposeCancelled) return Stop();
   settingsJob.SetSendFile(jobFile);
   StartUpload(settingsJob, kSetupPrintFile);
   return true;
@@ -275,6 +287,7 @@ SendOutcome SendDriver::OnSendFinished() {
     }
   }
   if (!settings_.debugMode) u.jobList->SetSendFile("");
+  if (pdfConverter_) pdfConverter_->ClearOutput();
   upload_.reset();
   return outcome;
 }

@@ -13,6 +13,8 @@
 namespace qndv {
 
 class CPrintJob;
+class ErrorLog;
+class FormatConverter;
 class UserInterface;
 
 /// How a send ended.
@@ -33,6 +35,9 @@ class SendDriver {
   ~SendDriver();
   SendDriver(const SendDriver&) = delete;
   SendDriver& operator=(const SendDriver&) = delete;
+
+  /// Replaces the PDF converter (made when the settings say conversion is available).
+  void SetPdfConverter(std::unique_ptr<FormatConverter> converter);
 
   /// Called on the upload thread when the upload has ended.
   void SetFinishedCallback(std::function<void()> callback) { onFinished_ = std::move(callback); }
@@ -65,6 +70,8 @@ class SendDriver {
   bool PrepareFirmwareJob(CPrintJob& jobList, const SendWindowValues& window);
   bool Refuse(const JobCheckResult& result);
   bool Refuse(int messageId);
+  bool Stop();
+  bool BuildSendListFor(const CPrintJob& jobList, CPrintJob& sendList);
   void StartUpload(CPrintJob& jobList, const std::string& remoteFile);
   void RunUpload();
 
@@ -73,6 +80,8 @@ class SendDriver {
   PrinterInfo printer_;
   std::string address_;
   std::string settingsChoice_;
+  std::unique_ptr<ErrorLog> log_;
+  std::unique_ptr<FormatConverter> pdfConverter_;
   std::unique_ptr<Upload> upload_;
   std::thread thread_;
   std::function<void()> onFinished_;

@@ -3,6 +3,7 @@
 #include "core/config/CRegistry.h"
 #include "core/config/ConfigValues.h"
 #include "core/config/SettingsKey.h"
+#include "core/pdf/PDFConverter.h"
 #include "core/secureprint/PrivatePrintStore.h"
 #include "core/transport/FtpPort.h"
 
@@ -18,6 +19,7 @@ SendSettings LoadSendSettings() {
   s.ftpUserName = ReadText(ConfigId::FtpUserName);
   s.ftpPassword = ReadText(ConfigId::FtpPassword);
   s.pdfErrorCondition = ReadNumber(ConfigId::ErrorCondition);
+  s.pdfConversionAvailable = IsPdfConversionAvailable();
   CRegistry registry;
   LoadPrivatePrintSettings(registry, GetSettingsKeyPath(), s.privatePrint);
   return s;

@@ -6,6 +6,7 @@
 
 #include "TestSupport.h"
 #include "core/pdf/HandlePrinterDriver.h"
+#include "platform/ConfigFolder.h"
 #include "platform/PrinterDeviceMode.h"
 #include "platform/SystemProfile.h"
 

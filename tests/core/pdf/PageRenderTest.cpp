@@ -14,6 +14,7 @@
 #include "core/pdf/ConvertWorkFolder.h"
 #include "core/pdf/HandlePrinterDriver.h"
 #include "core/pdf/PageRenderCommand.h"
+#include "platform/PrinterDeviceMode.h"
 
 namespace qndv::test {
 namespace {
@@ -61,7 +62,11 @@ TEST_F(PageRenderTest, PrintsThePagesOnTheConverterPrintersPaper) {
   };
   for (const RenderCase& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.configure) ASSERT_EQ(driver_.ConfigurePaper(c.width, c.height, c.rotation, c.dpi), 0);
+    if (c.configure) {
+      ASSERT_EQ(driver_.ConfigurePaper(c.width, c.height, c.rotation, c.dpi), 0);
+    } else {
+      std::filesystem::remove(platform::DeviceModePath(driver_.OwnPrinter()));
+    }
     ProcessResult r = Render(pdf_, c.first, c.last);
     ASSERT_EQ(r.status, kPageRenderDone) << r.err;
     std::vector<TiffPage> pages = ReadTiffPages(Output());
@@ -77,6 +82,19 @@ TEST_F(PageRenderTest, PrintsThePagesOnTheConverterPrintersPaper) {
     EXPECT_EQ(WorkFiles(), std::vector<std::string>{kConverterOutputName});
     ASSERT_EQ(::unlink(Output().c_str()), 0);
   }
+}
+
+TEST_F(PageRenderTest, TakesPercentSignsInPathsLiterally) {
+  // Ghostscript would read "%d" in an output name as the page number.
+  std::string home = home_ / "100%d sure";
+  ScopedEnv homeEnv("HOME", home);
+  std::string pdf = home_ / "plan %s.pdf";
+  std::filesystem::copy_file(pdf_, pdf);
+  ProcessResult r = Render(pdf, 1, 2);
+  ASSERT_EQ(r.status, kPageRenderDone) << r.err;
+  EXPECT_EQ(Output(), home + "/Documents/Merrow Tavrin/QN-Dravelle/ConvertData/QNDVConvert.tif");
+  EXPECT_EQ(ReadTiffPages(Output()).size(), 2u);
+  EXPECT_EQ(WorkFiles(), std::vector<std::string>{kConverterOutputName});
 }
 
 struct FailureCase {
