@@ -5,11 +5,12 @@
 #   scripts/setup.sh --bench  also what the benchmarks need
 set -euo pipefail
 
-packages=(g++ cmake ninja-build libcurl4-openssl-dev python3 python3-pyftpdlib ghostscript)
+packages=(g++ cmake ninja-build libcurl4-openssl-dev python3 python3-pyftpdlib ghostscript
+          pkg-config libqpdf-dev)
 for arg in "$@"; do
   case "$arg" in
-    --test) packages+=(libgtest-dev) ;;
-    --bench) packages+=(time bc curl) ;;
+    --test) packages+=(libgtest-dev qpdf poppler-utils libtasn1-doc clang libclang-rt-14-dev) ;;
+    --bench) packages+=(time bc curl qpdf poppler-utils) ;;
     *) echo "setup.sh: unknown option $arg" >&2; exit 2 ;;
   esac
 done

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 namespace qndv {
@@ -61,21 +62,21 @@ void PDFObjectIndex::Build(std::istream& in, std::size_t blockSize) {
   root_.reset();
   openRoots_.clear();
 
-  std::vector<char> buffer;
+  blockSize = std::max<std::size_t>(blockSize, 1);
+  // Never more than kLookahead bytes are carried over, so one buffer serves every block.
+  auto buffer = std::make_unique_for_overwrite<char[]>(kLookahead + blockSize);
   std::size_t kept = 0;  // unscanned bytes carried over from the last block
   std::uint64_t base = 0;
-  blockSize = std::max<std::size_t>(blockSize, 1);
   while (true) {
-    buffer.resize(kept + blockSize);
-    in.read(buffer.data() + kept, static_cast<std::streamsize>(blockSize));
+    in.read(buffer.get() + kept, static_cast<std::streamsize>(blockSize));
     std::size_t size = kept + static_cast<std::size_t>(in.gcount());
     bool atEnd = !in;
     // A pattern that starts near the end of the block is looked at with the next block.
     std::size_t limit = atEnd ? size : size - std::min(size, kLookahead);
-    Scan(buffer.data(), size, limit, base);
+    Scan(buffer.get(), size, limit, base);
     if (atEnd) break;
     kept = size - limit;
-    std::memmove(buffer.data(), buffer.data() + limit, kept);
+    std::memmove(buffer.get(), buffer.get() + limit, kept);
     base += limit;
   }
   openRoots_.clear();
