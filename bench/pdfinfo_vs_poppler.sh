@@ -86,7 +86,7 @@ median() { printf '%s\n' "$@" | sort -g | sed -n "$(( ($# + 1) / 2 ))p"; }
 
 # Both must say the same before their times mean anything.
 ours=$("$qndv" pdfinfo "$work/large.pdf" --json | grep -o '"width"' | wc -l)
-theirs=$(pdfinfo -f 1 -l "$pages" "$work/large.pdf" | grep -c ' size: ')
+theirs=$(pdfinfo -f 1 -l "$pages" "$work/large.pdf" | grep -cE '^Page +[0-9]+ size:')
 [[ $ours -eq $pages && $theirs -eq $pages ]] || { echo "page counts differ: $ours, $theirs" >&2; exit 1; }
 
 cat "$work/large.pdf" >/dev/null  # both start from a warm page cache

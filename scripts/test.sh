@@ -18,3 +18,5 @@ run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== tests with sanitizers =="
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DQNDV_SANITIZE=ON -DQNDV_BUILD_BENCH=OFF
+echo "== fuzzing the PDF scanner =="
+bash tests/fuzz/run.sh 20

@@ -8,11 +8,12 @@
 namespace qndv {
 namespace {
 
-// The longest text a pattern checks after its first byte: a line break, two 32-bit
-// numbers with their signs, the spaces and "obj". A block's last bytes of that length
-// wait for the next block.
+// The longest header: a line break, two 32-bit numbers with their signs, the spaces and
+// "obj". A block's last bytes of that length wait for the next block, and the same number
+// of bytes before a block stays in view, for a header that began in the block before.
 constexpr std::size_t kLookahead = 32;
 
+constexpr std::string_view kObj = " obj";
 constexpr std::string_view kTrailer = "trailer";
 constexpr std::string_view kRoot = "/Root ";
 constexpr std::string_view kR = " R";
@@ -22,6 +23,9 @@ std::uint64_t KeyOf(PDFObjectInfo ref) {
          static_cast<std::uint32_t>(ref.generation);
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
+
 // A number exactly as "%d" writes it at `at`: no leading zeros, no plus sign, within 32
 // bits. A header written any other way is never searched for, so it is not indexed.
 bool ReadCanonicalInt(const char* data, std::size_t size, std::size_t& at, std::int32_t& value) {
@@ -30,12 +34,12 @@ bool ReadCanonicalInt(const char* data, std::size_t size, std::size_t& at, std::
   if (negative) ++i;
   std::size_t first = i;
   std::int64_t magnitude = 0;
-  while (i < size && data[i] >= '0' && data[i] <= '9' && i - first < 11) {
+  while (i < size && IsDigit(data[i]) && i - first < 11) {
     magnitude = magnitude * 10 + (data[i] - '0');
     ++i;
   }
   std::size_t digits = i - first;
-  if (digits == 0 || (i < size && data[i] >= '0' && data[i] <= '9')) return false;
+  if (digits == 0 || (i < size && IsDigit(data[i]))) return false;
   if (data[first] == '0' && (digits > 1 || negative)) return false;
   std::int64_t signedValue = negative ? -magnitude : magnitude;
   if (signedValue < INT32_MIN || signedValue > INT32_MAX) return false;
@@ -44,14 +48,29 @@ bool ReadCanonicalInt(const char* data, std::size_t size, std::size_t& at, std::
   return true;
 }
 
-const char* FindText(const char* from, const char* end, std::string_view text) {
-  if (from >= end) return nullptr;
-  return static_cast<const char*>(memmem(from, end - from, text.data(), text.size()));
+// Steps back over a number that ends right before `at`: its digits and a sign.
+bool StepBackOverNumber(const char* data, std::size_t& at) {
+  std::size_t end = at;
+  while (at > 0 && IsDigit(data[at - 1]) && end - at < 12) --at;
+  if (at == end) return false;
+  if (at > 0 && data[at - 1] == '-') --at;
+  return true;
 }
 
-const char* FindByte(const char* from, const char* end, char c) {
-  if (from >= end) return nullptr;
-  return static_cast<const char*>(std::memchr(from, c, end - from));
+// The first `text` in [from, end). The search runs on the byte of `text` at `anchor`,
+// chosen rare in page content, so that most of the file passes at the speed of memchr.
+const char* FindText(const char* from, const char* end, std::string_view text, std::size_t anchor) {
+  const char* at = from + anchor;
+  while (at < end) {
+    at = static_cast<const char*>(std::memchr(at, text[anchor], end - at));
+    if (!at) return nullptr;
+    const char* start = at - anchor;
+    if (start + text.size() <= end && std::memcmp(start, text.data(), text.size()) == 0) {
+      return start;
+    }
+    ++at;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -63,21 +82,25 @@ void PDFObjectIndex::Build(std::istream& in, std::size_t blockSize) {
   openRoots_.clear();
 
   blockSize = std::max<std::size_t>(blockSize, 1);
-  // Never more than kLookahead bytes are carried over, so one buffer serves every block.
-  auto buffer = std::make_unique_for_overwrite<char[]>(kLookahead + blockSize);
-  std::size_t kept = 0;  // unscanned bytes carried over from the last block
-  std::uint64_t base = 0;
+  // The buffer holds the bytes kept in view before the block, the bytes carried over
+  // unscanned, and the block: one buffer serves them all.
+  auto buffer = std::make_unique_for_overwrite<char[]>(2 * kLookahead + blockSize);
+  std::size_t kept = 0;     // bytes at the buffer's start from before this block
+  std::size_t scanned = 0;  // of those, the ones already scanned
+  std::uint64_t base = 0;   // where the buffer's first byte stands in the file
   while (true) {
     in.read(buffer.get() + kept, static_cast<std::streamsize>(blockSize));
     std::size_t size = kept + static_cast<std::size_t>(in.gcount());
     bool atEnd = !in;
     // A pattern that starts near the end of the block is looked at with the next block.
-    std::size_t limit = atEnd ? size : size - std::min(size, kLookahead);
-    Scan(buffer.get(), size, limit, base);
+    std::size_t limit = atEnd ? size : size - std::min(size - scanned, kLookahead);
+    Scan(buffer.get(), size, scanned, limit, base);
     if (atEnd) break;
-    kept = size - limit;
-    std::memmove(buffer.get(), buffer.get() + limit, kept);
-    base += limit;
+    std::size_t keepFrom = limit - std::min(limit, kLookahead);
+    kept = size - keepFrom;
+    scanned = limit - keepFrom;
+    std::memmove(buffer.get(), buffer.get() + keepFrom, kept);
+    base += keepFrom;
   }
   openRoots_.clear();
 }
@@ -88,55 +111,57 @@ const std::vector<std::uint64_t>& PDFObjectIndex::Headers(PDFObjectInfo ref) con
   return it == headers_.end() ? kNone : it->second;
 }
 
-void PDFObjectIndex::Scan(const char* data, std::size_t size, std::size_t limit,
+void PDFObjectIndex::Scan(const char* data, std::size_t size, std::size_t from, std::size_t limit,
                           std::uint64_t base) {
-  // Line breaks in file order: the earlier of the next carriage return and line feed.
-  const char* end = data + limit;
-  const char* cr = FindByte(data, end, '\r');
-  const char* lf = FindByte(data, end, '\n');
-  while (cr || lf) {
-    const char* at = (cr && (!lf || cr < lf)) ? cr : lf;
-    ScanLineStart(data, size, static_cast<std::size_t>(at - data), base);
-    if (at == cr) {
-      cr = FindByte(at + 1, end, '\r');
-    } else {
-      lf = FindByte(at + 1, end, '\n');
-    }
+  // Both words are rare in a PDF, line breaks are not: each header is found by its " obj"
+  // and read from the line break before it, and each "trailer" checked for one.
+  const char* obj = data + from;
+  const char* objEnd = data + std::min(size, limit + kObj.size() - 1);
+  while ((obj = FindText(obj, objEnd, kObj, 3))) {
+    ScanHeader(data, size, static_cast<std::size_t>(obj - data), base);
+    obj += kObj.size();
   }
-  if (!root_) ScanRoots(data, size, limit, base);
+  const char* trailer = data + from;
+  const char* trailerEnd = data + std::min(size, limit + kTrailer.size() - 1);
+  while ((trailer = FindText(trailer, trailerEnd, kTrailer, 6))) {
+    if (trailer > data && IsLineBreak(trailer[-1]))
+      trailers_.push_back(base + (trailer - 1 - data));
+    trailer += kTrailer.size();
+  }
+  if (!root_) ScanRoots(data, size, from, limit, base);
 }
 
-void PDFObjectIndex::ScanLineStart(const char* data, std::size_t size, std::size_t at,
-                                   std::uint64_t base) {
-  std::size_t i = at + 1;
-  if (size - i >= kTrailer.size() && std::memcmp(data + i, kTrailer.data(), kTrailer.size()) == 0) {
-    trailers_.push_back(base + at);
-    return;
-  }
+void PDFObjectIndex::ScanHeader(const char* data, std::size_t size, std::size_t obj,
+                                std::uint64_t base) {
+  // Back from " obj" over generation, space and number to the line break ...
+  std::size_t at = obj;
+  if (!StepBackOverNumber(data, at) || at == 0 || data[at - 1] != ' ') return;
+  --at;
+  if (!StepBackOverNumber(data, at) || at == 0 || !IsLineBreak(data[at - 1])) return;
+  std::size_t lineBreak = at - 1;
+  // ... and forward again, as "%d %d obj" would have written it.
   PDFObjectInfo ref;
-  if (!ReadCanonicalInt(data, size, i, ref.number)) return;
-  if (i >= size || data[i] != ' ') return;
-  ++i;
-  if (!ReadCanonicalInt(data, size, i, ref.generation)) return;
-  constexpr std::string_view kObj = " obj";
-  if (size - i < kObj.size() || std::memcmp(data + i, kObj.data(), kObj.size()) != 0) return;
-  headers_[KeyOf(ref)].push_back(base + at);
+  if (!ReadCanonicalInt(data, size, at, ref.number) || data[at] != ' ') return;
+  ++at;
+  if (!ReadCanonicalInt(data, size, at, ref.generation) || at != obj) return;
+  headers_[KeyOf(ref)].push_back(base + lineBreak);
 }
 
-void PDFObjectIndex::ScanRoots(const char* data, std::size_t size, std::size_t limit,
-                               std::uint64_t base) {
+void PDFObjectIndex::ScanRoots(const char* data, std::size_t size, std::size_t from,
+                               std::size_t limit, std::uint64_t base) {
   // Every "/Root " starting in this block waits for the first " R" after it.
   const char* end = data + std::min(size, limit + kRoot.size() - 1);
-  for (const char* at = FindText(data, end, kRoot); at; at = FindText(at + 1, end, kRoot)) {
+  for (const char* at = FindText(data + from, end, kRoot, 1); at;
+       at = FindText(at + 1, end, kRoot, 1)) {
     openRoots_.push_back(base + (at - data));
   }
   const std::uint64_t blockEnd = base + limit;
   while (!openRoots_.empty()) {
     // Every " R" before this block was looked at while the oldest open "/Root " waited.
-    std::uint64_t from = std::max(openRoots_.front() + kRoot.size(), base);
-    if (from >= blockEnd) break;
+    std::uint64_t after = std::max(openRoots_.front() + kRoot.size(), base + from);
+    if (after >= blockEnd) break;
     const char* rEnd = data + std::min(size, limit + kR.size() - 1);
-    const char* r = FindText(data + (from - base), rEnd, kR);
+    const char* r = FindText(data + (after - base), rEnd, kR, 1);
     if (!r) break;
     std::uint64_t rAt = base + (r - data);
     // This " R" is the first after every "/Root " that came before it: the earliest one

@@ -43,9 +43,13 @@ class PDFObjectIndex {
   const std::optional<RootSite>& Root() const { return root_; }
 
  private:
-  void Scan(const char* data, std::size_t size, std::size_t limit, std::uint64_t base);
-  void ScanLineStart(const char* data, std::size_t size, std::size_t at, std::uint64_t base);
-  void ScanRoots(const char* data, std::size_t size, std::size_t limit, std::uint64_t base);
+  // Each looks at the patterns that start in [from, limit) of a buffer of `size` bytes
+  // whose first byte stands at `base` in the file.
+  void Scan(const char* data, std::size_t size, std::size_t from, std::size_t limit,
+            std::uint64_t base);
+  void ScanHeader(const char* data, std::size_t size, std::size_t obj, std::uint64_t base);
+  void ScanRoots(const char* data, std::size_t size, std::size_t from, std::size_t limit,
+                 std::uint64_t base);
 
   std::unordered_map<std::uint64_t, std::vector<std::uint64_t>> headers_;
   std::vector<std::uint64_t> trailers_;
