@@ -13,4 +13,27 @@ int UsageError(const std::string& command, const std::string& why) {
   return kExitUsage;
 }
 
+std::optional<int> ParseJsonAndArgument(const std::vector<std::string>& args,
+                                        const std::string& command, const char* help,
+                                        const std::string& what, JsonAndArgument& parsed) {
+  bool given = false;
+  for (const std::string& a : args) {
+    if (a == "-h" || a == "--help") {
+      std::cout << help;
+      return kExitOk;
+    } else if (a == "--json") {
+      parsed.json = true;
+    } else if (!a.empty() && a[0] == '-') {
+      return UsageError(command, "unknown option " + a);
+    } else if (given) {
+      return UsageError(command, "give one " + what);
+    } else {
+      parsed.argument = a;
+      given = true;
+    }
+  }
+  if (!given) return UsageError(command, what + " is needed");
+  return std::nullopt;
+}
+
 }  // namespace qndv::cli

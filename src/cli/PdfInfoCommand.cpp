@@ -37,39 +37,10 @@ page tree shows no page, 2 for wrong usage.
 // A crafted file may claim any page count; pages beyond those found all read alike.
 constexpr int kMaxListedPages = 100000;
 
-struct Options {
-  std::string file;
-  bool json = false;
-};
-
-int Usage(const std::string& why) { return UsageError("pdfinfo", why); }
-
 // The terminal interface exists only while it speaks: Ctrl-C while a file is read simply
 // ends the program.
 void Tell(int id, MessageIcon icon, const std::vector<std::string>& inserts = {}) {
   TerminalUserInterface().ShowMessage(id, icon, inserts);
-}
-
-// Parses the arguments; an exit status when the command ends here.
-std::optional<int> ParseOptions(const std::vector<std::string>& args, Options& o) {
-  bool fileGiven = false;
-  for (const std::string& a : args) {
-    if (a == "-h" || a == "--help") {
-      std::cout << kHelp;
-      return kExitOk;
-    } else if (a == "--json") {
-      o.json = true;
-    } else if (!a.empty() && a[0] == '-') {
-      return Usage("unknown option " + a);
-    } else if (fileGiven) {
-      return Usage("give one file");
-    } else {
-      o.file = a;
-      fileGiven = true;
-    }
-  }
-  if (!fileGiven) return Usage("FILE is needed");
-  return std::nullopt;
 }
 
 void PrintJson(PDFInfo& reader, const std::string& version, int listed, int pageCount) {
@@ -102,16 +73,16 @@ void PrintLines(PDFInfo& reader, const std::string& version, int listed, int pag
 }  // namespace
 
 int RunPdfInfo(const std::vector<std::string>& args) {
-  Options o;
-  if (std::optional<int> status = ParseOptions(args, o)) return *status;
+  JsonAndArgument o;
+  if (auto status = ParseJsonAndArgument(args, "pdfinfo", kHelp, "FILE", o)) return *status;
 
-  std::string name = std::filesystem::path(o.file).filename().string();
+  std::string name = std::filesystem::path(o.argument).filename().string();
   // The terminal is told directly; nothing goes to the error log for a look at a file.
   PDFInfo reader;
-  reader.SetPath(o.file);
+  reader.SetPath(o.argument);
   reader.SetName(name);
   if (!reader.IsReadable()) {
-    Tell(res::kPdfNotOpened, MessageIcon::Error, {o.file});
+    Tell(res::kPdfNotOpened, MessageIcon::Error, {o.argument});
     return kExitFailed;
   }
   bool found = reader.ReadPageTree();
@@ -128,7 +99,7 @@ int RunPdfInfo(const std::vector<std::string>& args) {
   if (listed < pageCount) {
     Tell(res::kPdfPagesNotListed, MessageIcon::Warning, {std::to_string(kMaxListedPages)});
   }
-  if (!found) Tell(res::kPdfNoPages, MessageIcon::Error, {o.file});
+  if (!found) Tell(res::kPdfNoPages, MessageIcon::Error, {o.argument});
   return found ? kExitOk : kExitFailed;
 }
 

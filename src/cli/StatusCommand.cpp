@@ -39,35 +39,6 @@ object then has "ok": false and the fields as far as the printer told them),
 2 for wrong usage.
 )";
 
-struct Options {
-  std::string host;
-  bool json = false;
-};
-
-int Usage(const std::string& why) { return UsageError("status", why); }
-
-// Parses the arguments; an exit status when the command ends here.
-std::optional<int> ParseOptions(const std::vector<std::string>& args, Options& o) {
-  bool hostGiven = false;
-  for (const std::string& a : args) {
-    if (a == "-h" || a == "--help") {
-      std::cout << kHelp;
-      return kExitOk;
-    } else if (a == "--json") {
-      o.json = true;
-    } else if (!a.empty() && a[0] == '-') {
-      return Usage("unknown option " + a);
-    } else if (hostGiven) {
-      return Usage("give one printer");
-    } else {
-      o.host = a;
-      hostGiven = true;
-    }
-  }
-  if (!hostGiven) return Usage("HOST is needed");
-  return std::nullopt;
-}
-
 QueryOptions OptionsFromExtensionFile() {
   QueryOptions options;
   options.generationThreshold = ReadNumber(ConfigId::SecondGeneration);
@@ -108,13 +79,13 @@ void PrintLines(const std::string& address, const PrinterInfo& info) {
 }  // namespace
 
 int RunStatus(const std::vector<std::string>& args) {
-  Options o;
-  if (std::optional<int> status = ParseOptions(args, o)) return *status;
+  JsonAndArgument o;
+  if (auto status = ParseJsonAndArgument(args, "status", kHelp, "HOST", o)) return *status;
 
   PrinterInfo info;
   std::string address;
   // Ctrl-C during the query simply ends the program: nothing is left behind.
-  bool ok = QueryPrinterStatus(o.host, info, &address, OptionsFromExtensionFile());
+  bool ok = QueryPrinterStatus(o.argument, info, &address, OptionsFromExtensionFile());
   if (!ok) TerminalUserInterface().ShowMessage(res::kPrinterNotAnswering, MessageIcon::Error);
   if (o.json) {
     PrintJson(ok, address, info);

@@ -68,18 +68,22 @@ DeviceMode DriverDefaultDeviceMode() {
   mode.paperWidth = a4.width;
   mode.paperLength = a4.length;
   mode.orientation = DeviceMode::kPortrait;
-  mode.scale = 100;
+  SetPrintingFields(mode, 600);
+  return mode;
+}
+
+void SetPrintingFields(DeviceMode& mode, int resolution) {
+  mode.printQuality = resolution;
+  mode.yResolution = resolution;
   mode.copies = 1;
+  mode.scale = 100;
   mode.defaultSource = 7;  // automatic
-  mode.printQuality = 600;
-  mode.yResolution = 600;
-  mode.color = 1;     // monochrome
-  mode.duplex = 1;    // simplex
-  mode.ttOption = 3;  // substitute device fonts
+  mode.color = 1;          // monochrome
+  mode.duplex = 1;         // simplex
+  mode.ttOption = 3;       // substitute device fonts
   mode.collate = 1;
   mode.icmMethod = 1;  // none
   mode.icmIntent = 1;  // saturate
-  return mode;
 }
 
 std::string DeviceModePath(const std::string& printer) {

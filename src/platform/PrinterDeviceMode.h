@@ -58,6 +58,10 @@ struct DeviceMode {
 /// monochrome simplex copy.
 DeviceMode DriverDefaultDeviceMode();
 
+/// Sets what every print of the converter printer has: the resolution, one copy at full
+/// scale from the automatic source, monochrome, simplex, collated.
+void SetPrintingFields(DeviceMode& mode, int resolution);
+
 /// Where the default device mode of `printer` is kept: SystemProfileFolder() + the
 /// printer's name + ".devmode", a profile file with one section "DeviceMode". Empty for a
 /// name that cannot be a file name (empty, ".", "..", or with a '/').

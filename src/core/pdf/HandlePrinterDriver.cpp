@@ -109,17 +109,7 @@ int HandlePrinterDriver::ConfigurePaper(int width, int height, int rotation, int
   mode.paperLength = turned ? w : h;
   mode.orientation = wide != turned ? DeviceMode::kLandscape : DeviceMode::kPortrait;
 
-  mode.printQuality = resolution;
-  mode.yResolution = resolution;
-  mode.copies = 1;
-  mode.scale = 100;
-  mode.defaultSource = 7;  // automatic
-  mode.color = 1;          // monochrome
-  mode.duplex = 1;         // simplex
-  mode.ttOption = 3;       // substitute device fonts
-  mode.collate = 1;
-  mode.icmMethod = 1;  // none
-  mode.icmIntent = 1;  // saturate
+  platform::SetPrintingFields(mode, resolution);
 
   return platform::StoreDeviceMode(ownPrinter_, mode) ? 0 : -1;
 }
