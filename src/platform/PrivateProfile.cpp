@@ -13,7 +13,8 @@ namespace qndv::platform {
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t";
+// A carriage return counts as a blank, so CRLF lines read like LF lines.
+constexpr std::string_view kBlanks = " \t\r";
 
 std::string_view Trim(std::string_view s) {
   size_t b = s.find_first_not_of(kBlanks);
@@ -23,7 +24,8 @@ std::string_view Trim(std::string_view s) {
 }
 
 bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
+  // An empty view may have no data at all: compare nothing then.
+  return a.size() == b.size() && (a.empty() || ::strncasecmp(a.data(), b.data(), a.size()) == 0);
 }
 
 // One line of the file as the parser sees it.
@@ -46,10 +48,11 @@ Line Classify(std::string_view text) {
   return {Line::kKey, Trim(t.substr(0, eq)), Trim(t.substr(eq + 1))};
 }
 
-// The file split into lines, each without its line end.
+// The file split at its line feeds; each line keeps a carriage return before its line
+// feed, so a rewrite gives every untouched line back byte for byte.
 struct ProfileText {
   std::vector<std::string_view> lines;
-  std::string_view eol = "\n";
+  bool crlf = false;  // the first line ends in CRLF: new lines do too
   bool endsWithEol = true;
 
   explicit ProfileText(std::string_view text) {
@@ -57,10 +60,7 @@ struct ProfileText {
     while (pos < text.size()) {
       size_t nl = text.find('\n', pos);
       std::string_view line = text.substr(pos, nl == std::string_view::npos ? nl : nl - pos);
-      if (!line.empty() && line.back() == '\r') {
-        line.remove_suffix(1);
-        if (lines.empty()) eol = "\r\n";
-      }
+      if (lines.empty() && !line.empty() && line.back() == '\r') crlf = true;
       lines.push_back(line);
       if (nl == std::string_view::npos) {
         endsWithEol = false;
@@ -89,6 +89,13 @@ struct ProfileText {
     auto ranges = SectionRanges(section);
     if (ranges.empty()) return {std::string_view::npos, 0};
     return {ranges.front().first + 1, ranges.front().second};
+  }
+
+  // A new line in the file's style.
+  std::string NewLine(std::string text) const { return crlf ? text + "\r" : text; }
+  // Line `i` replaced by `text`, keeping its own line end.
+  std::string Replaced(size_t i, std::string text) const {
+    return !lines[i].empty() && lines[i].back() == '\r' ? text + "\r" : text;
   }
 
   size_t FindKey(std::pair<size_t, size_t> body, std::string_view key) const {
@@ -131,10 +138,10 @@ bool Rewrite(const std::string& path, Edit edit) {
   std::string out;
   for (const std::string& l : lines) {
     out += l;
-    out += profile.eol;
+    out += '\n';
   }
   if (!profile.endsWithEol && lines.size() == profile.lines.size() && !out.empty()) {
-    out.resize(out.size() - profile.eol.size());
+    out.resize(out.size() - 1);
   }
   return ReplaceFileContents(path, out);
 }
@@ -175,29 +182,29 @@ bool ReadProfileKeys(const std::string& path, const std::string& section,
 bool WriteProfileString(const std::string& path, const std::string& section, const std::string& key,
                         const std::string& value) {
   if (UnwritableSection(section) || UnwritableEntry(key, value)) return false;
-  return Rewrite(path,
-                 [&](const ProfileText& profile, std::vector<std::string>& lines, bool& changed) {
-                   std::string entry = key + "=" + value;
-                   auto body = profile.FindSection(section);
-                   changed = true;
-                   if (body.first == std::string_view::npos) {
-                     lines.push_back("[" + section + "]");
-                     lines.push_back(entry);
-                     return true;
-                   }
-                   size_t at = profile.FindKey(body, key);
-                   if (at != std::string_view::npos) {
-                     // Keep the key's own spelling; only its value changes.
-                     lines[at] = std::string(Classify(profile.lines[at]).name) + "=" + value;
-                     return true;
-                   }
-                   // After the section's last non-blank line, before the blank lines that part it
-                   // from the next section.
-                   size_t insert = body.second;
-                   while (insert > body.first && Trim(profile.lines[insert - 1]).empty()) --insert;
-                   lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insert), entry);
-                   return true;
-                 });
+  return Rewrite(path, [&](const ProfileText& profile, std::vector<std::string>& lines,
+                           bool& changed) {
+    std::string entry = key + "=" + value;
+    auto body = profile.FindSection(section);
+    changed = true;
+    if (body.first == std::string_view::npos) {
+      lines.push_back(profile.NewLine("[" + section + "]"));
+      lines.push_back(profile.NewLine(entry));
+      return true;
+    }
+    size_t at = profile.FindKey(body, key);
+    if (at != std::string_view::npos) {
+      // Keep the key's own spelling; only its value changes.
+      lines[at] = profile.Replaced(at, std::string(Classify(profile.lines[at]).name) + "=" + value);
+      return true;
+    }
+    // After the section's last non-blank line, before the blank lines that part it
+    // from the next section.
+    size_t insert = body.second;
+    while (insert > body.first && Trim(profile.lines[insert - 1]).empty()) --insert;
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insert), profile.NewLine(entry));
+    return true;
+  });
 }
 
 bool DeleteProfileKey(const std::string& path, const std::string& section, const std::string& key) {
@@ -233,8 +240,9 @@ bool WriteProfileSection(const std::string& path, const std::string& section,
   std::vector<std::string> body;
   for (const auto& [key, value] : entries) {
     if (UnwritableEntry(key, value)) return false;
-    auto same = std::find_if(body.begin(), body.end(), [&](const std::string& line) {
-      return SameName(Classify(line).name, Trim(key));
+    const std::string_view name = Trim(key);
+    auto same = std::find_if(body.begin(), body.end(), [name](const std::string& line) {
+      return SameName(Classify(line).name, name);
     });
     std::string line = std::string(Trim(key)) + "=" + value;
     if (same != body.end()) {
@@ -243,31 +251,33 @@ bool WriteProfileSection(const std::string& path, const std::string& section,
       body.push_back(std::move(line));
     }
   }
-  return Rewrite(
-      path, [&](const ProfileText& profile, std::vector<std::string>& lines, bool& changed) {
-        changed = true;
-        // Sections of that name from the last to the first, so indices hold; the first is
-        // refilled in place, the others go.
-        std::vector<std::pair<size_t, size_t>> ranges = profile.SectionRanges(section);
-        if (ranges.empty()) {
-          if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
-          lines.push_back("[" + section + "]");
-          lines.insert(lines.end(), body.begin(), body.end());
-          return true;
-        }
-        for (size_t r = ranges.size(); r-- > 1;) {
-          lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(ranges[r].first),
-                      lines.begin() + static_cast<std::ptrdiff_t>(ranges[r].second));
-        }
-        // The blank lines that part the section from the next one stay.
-        size_t begin = ranges[0].first + 1;
-        size_t end = ranges[0].second;
-        while (end > begin && Trim(profile.lines[end - 1]).empty()) --end;
-        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(begin),
-                    lines.begin() + static_cast<std::ptrdiff_t>(end));
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(begin), body.begin(), body.end());
-        return true;
-      });
+  return Rewrite(path, [&](const ProfileText& profile, std::vector<std::string>& lines,
+                           bool& changed) {
+    changed = true;
+    std::vector<std::string> styled;
+    for (const std::string& line : body) styled.push_back(profile.NewLine(line));
+    // Sections of that name from the last to the first, so indices hold; the first is
+    // refilled in place, the others go.
+    std::vector<std::pair<size_t, size_t>> ranges = profile.SectionRanges(section);
+    if (ranges.empty()) {
+      if (!lines.empty() && !Trim(lines.back()).empty()) lines.push_back(profile.NewLine(""));
+      lines.push_back(profile.NewLine("[" + section + "]"));
+      lines.insert(lines.end(), styled.begin(), styled.end());
+      return true;
+    }
+    for (size_t r = ranges.size(); r-- > 1;) {
+      lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(ranges[r].first),
+                  lines.begin() + static_cast<std::ptrdiff_t>(ranges[r].second));
+    }
+    // The blank lines that part the section from the next one stay.
+    size_t begin = ranges[0].first + 1;
+    size_t end = ranges[0].second;
+    while (end > begin && Trim(profile.lines[end - 1]).empty()) --end;
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(begin),
+                lines.begin() + static_cast<std::ptrdiff_t>(end));
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(begin), styled.begin(), styled.end());
+    return true;
+  });
 }
 
 }  // namespace qndv::platform

@@ -127,6 +127,21 @@ TEST(CProfileTest, WritesKeepCrLfAndCreateFiles) {
   EXPECT_EQ(ReadFile(fresh), "[S]\nK=v\n");
 }
 
+TEST(CProfileTest, WritesGiveEveryOtherLineBackByteForByte) {
+  TempDir dir;
+  std::string path = dir / "mixed.ini";
+  // An LF file with one CRLF line and a value that holds carriage returns of its own.
+  const std::string before = "[A]\nK=1\r\nR=x\r\r\n[]\n=\n";
+  WriteFile(path, before);
+  CProfile p(path);
+  EXPECT_EQ(p.GetString("A", "K", ""), "1");
+  EXPECT_EQ(p.GetString("A", "R", ""), "x");
+  ASSERT_EQ(p.WriteString("B", "N", "2"), 1);
+  EXPECT_EQ(ReadFile(path), before + "[B]\nN=2\n");
+  ASSERT_EQ(p.WriteString("a", "k", "3"), 1);
+  EXPECT_EQ(ReadFile(path), "[A]\nK=3\r\nR=x\r\r\n[]\n=\n[B]\nN=2\n");
+}
+
 TEST(CProfileTest, RefusesWritesThatWouldBreakTheFile) {
   TempDir dir;
   std::string path = dir / "r.ini";
