@@ -6,6 +6,7 @@
 #   bench/compose_vs_cat.sh [TOTAL_MB] [FILES]     (default 1024 MB in 4 files)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/timing.sh
 total_mb=${1:-1024}
 files=${2:-4}
 runs=3
@@ -28,14 +29,6 @@ for i in $(seq 1 "$files"); do
 done
 head -c 1024 /dev/urandom >"$work/small.plt"
 
-seconds() { # runs "$@", prints the wall time in seconds
-  local start end
-  start=$(date +%s.%N)
-  "$@"
-  end=$(date +%s.%N)
-  echo "$end - $start" | bc -l
-}
-median() { printf '%s\n' "$@" | sort -g | sed -n "$(( ($# + 1) / 2 ))p"; }
 
 compose() { "$qndv" compose -o "$work/job.pjl" -s Standard -u Bench --model Birch "$@"; }
 concat() { cat "$@" >"$work/cat.out"; }

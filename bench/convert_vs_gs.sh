@@ -7,6 +7,7 @@
 #   bench/convert_vs_gs.sh [PAGES_PER_SIZE] [DPI]     (default 20 pages of each size, 200 dpi)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/timing.sh
 per_size=${1:-20}
 dpi=${2:-200}
 runs=3
@@ -35,14 +36,6 @@ gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pdfwrite -sOutputFile="$work/doc.pdf" "
 pages=$((per_size * 3))
 echo "PDF of $pages pages in three sizes, $dpi dpi"
 
-seconds() {
-  local start end
-  start=$(date +%s.%N)
-  "$@" >/dev/null
-  end=$(date +%s.%N)
-  echo "$end - $start" | bc -l
-}
-median() { printf '%s\n' "$@" | sort -g | sed -n "$(( ($# + 1) / 2 ))p"; }
 direct() {
   gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=tiffg4 -r"$dpi" -dUseCropBox \
     -sOutputFile="$work/direct.tif" "$work/doc.pdf"

@@ -6,6 +6,7 @@
 #   bench/pdfinfo_vs_poppler.sh [PAGES] [KB_PER_PAGE]     (default 2000 pages of 20 KB)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/timing.sh
 pages=${1:-2000}
 kb_per_page=${2:-20}
 runs=5
@@ -75,14 +76,6 @@ make_pdf "$pages" "$kb_per_page" "$work/large.pdf"
 make_pdf 2 1 "$work/small.pdf"
 echo "$(du -m "$work/large.pdf" | cut -f1) MB"
 
-seconds() { # runs "$@" with its output dropped, prints the wall time in seconds
-  local start end
-  start=$(date +%s.%N)
-  "$@" >/dev/null
-  end=$(date +%s.%N)
-  echo "$end - $start" | bc -l
-}
-median() { printf '%s\n' "$@" | sort -g | sed -n "$(( ($# + 1) / 2 ))p"; }
 
 # Both must say the same before their times mean anything.
 ours=$("$qndv" pdfinfo "$work/large.pdf" --json | grep -o '"width"' | wc -l)

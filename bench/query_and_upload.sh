@@ -7,6 +7,7 @@
 #   bench/query_and_upload.sh [PAYLOAD_MB] [QUERIES]     (default 256 MB, 20 queries)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/timing.sh
 payload_mb=${1:-256}
 queries=${2:-20}
 runs=3
@@ -62,7 +63,6 @@ elapsed() { # runs "$@", prints the wall time in seconds
   "$@" || return
   echo "$EPOCHREALTIME - $start" | bc -l
 }
-median() { printf '%s\n' "$@" | sort -g | sed -n "$(( ($# + 1) / 2 ))p"; }
 maximum() { printf '%s\n' "$@" | sort -g | tail -n 1; }
 calc() { echo "$1" | bc -l; }
 

@@ -13,6 +13,12 @@ int UsageError(const std::string& command, const std::string& why) {
   return kExitUsage;
 }
 
+bool TakeValue(const std::vector<std::string>& args, size_t& i, std::string& value) {
+  if (i + 1 >= args.size()) return false;
+  value = args[++i];
+  return true;
+}
+
 std::optional<int> ParseJsonAndArgument(const std::vector<std::string>& args,
                                         const std::string& command, const char* help,
                                         const std::string& what, JsonAndArgument& parsed) {

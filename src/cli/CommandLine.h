@@ -16,6 +16,10 @@ inline constexpr int kExitCancelled = 130;
 /// returns kExitUsage.
 int UsageError(const std::string& command, const std::string& why);
 
+/// The value of the option at `args[i]`: the next argument, with `i` moved onto it;
+/// false when there is none.
+bool TakeValue(const std::vector<std::string>& args, size_t& i, std::string& value);
+
 /// What a command of the form `qndv COMMAND [--json] ARGUMENT` was given.
 struct JsonAndArgument {
   std::string argument;

@@ -39,11 +39,7 @@ std::optional<int> ParseJobOptions(const std::vector<std::string>& args, JobComm
   const bool takesFiles = command != JobCommand::SendSettings;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) return false;
-      out = args[++i];
-      return true;
-    };
+    auto value = [&](std::string& out) { return TakeValue(args, i, out); };
     std::string v;
     int n = 0;
     if (a == "-h" || a == "--help") {

@@ -65,11 +65,7 @@ int Set(const std::vector<std::string>& args, PrivatePrintSettings s, CRegistry&
   PrivatePrintInput in{s.userNameSource, s.enteredUserName, s.password, s.daid, s.timing};
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) return false;
-      out = args[++i];
-      return true;
-    };
+    auto value = [&](std::string& out) { return TakeValue(args, i, out); };
     std::string v;
     if (a == "--timing") {
       if (!value(v) || (v != "stored" && v != "ask")) return Usage("--timing takes stored or ask");

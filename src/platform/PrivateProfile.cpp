@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/AtomicFile.h"
+#include "platform/NameText.h"
 
 namespace qndv::platform {
 
@@ -16,17 +17,9 @@ namespace {
 // A carriage return counts as a blank, so CRLF lines read like LF lines.
 constexpr std::string_view kBlanks = " \t\r";
 
-std::string_view Trim(std::string_view s) {
-  size_t b = s.find_first_not_of(kBlanks);
-  if (b == std::string_view::npos) return {};
-  size_t e = s.find_last_not_of(kBlanks);
-  return s.substr(b, e - b + 1);
-}
+std::string_view Trim(std::string_view s) { return TrimChars(s, kBlanks); }
 
-bool SameName(std::string_view a, std::string_view b) {
-  // An empty view may have no data at all: compare nothing then.
-  return a.size() == b.size() && (a.empty() || ::strncasecmp(a.data(), b.data(), a.size()) == 0);
-}
+bool SameName(std::string_view a, std::string_view b) { return SameNameIgnoringCase(a, b); }
 
 // One line of the file as the parser sees it.
 struct Line {

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "platform/NameText.h"
+
 namespace qndv::reg {
 
 namespace {
@@ -13,16 +15,10 @@ constexpr std::string_view kOldHeader = "REGEDIT4";
 // regedit wraps binary values before this column.
 constexpr size_t kWrapColumn = 77;
 
-std::string_view Trim(std::string_view s) {
-  size_t b = s.find_first_not_of(kBlanks);
-  if (b == std::string_view::npos) return {};
-  size_t e = s.find_last_not_of(kBlanks);
-  return s.substr(b, e - b + 1);
-}
+std::string_view Trim(std::string_view s) { return platform::TrimChars(s, kBlanks); }
 
 bool SameText(std::string_view a, std::string_view b) {
-  // An empty view may have no data at all: compare nothing then.
-  return a.size() == b.size() && (a.empty() || ::strncasecmp(a.data(), b.data(), a.size()) == 0);
+  return platform::SameNameIgnoringCase(a, b);
 }
 
 void AppendUtf8(std::string& out, std::uint32_t c) {
