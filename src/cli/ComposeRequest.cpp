@@ -5,6 +5,7 @@
 
 #include "core/config/ExtensionFile.h"
 #include "core/config/ResourceIds.h"
+#include "core/joblist/JobListFiles.h"
 #include "core/model/SettingsFiles.h"
 #include "core/ui/UserInterface.h"
 
@@ -19,12 +20,10 @@ bool ResolveSettingsChoice(const std::string& settings, CPrintJob& job, UserInte
 bool AddJobEntry(CPrintJob& job, const std::string& path, int copies, const std::string& format,
                  int pageNumber, UserInterface& ui) {
   static const ExtensionTable formats = ExtensionTable::Load(ExtensionFilePath());
-  auto entry = std::make_unique<CPrintData>();
-  if (!entry->SetSourceFile(path, formats, ui)) return false;
-  entry->SetCopies(copies);
+  if (AddFilesToJob(job, {path}, -1, copies, formats, ui) != 1) return false;
+  CPrintData* entry = job.GetAt(job.GetCount() - 1);
   entry->SetPageNumber(pageNumber);
   if (!format.empty()) entry->SetFormatName(format);
-  job.Add(std::move(entry));
   return true;
 }
 

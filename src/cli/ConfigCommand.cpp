@@ -180,14 +180,8 @@ int RunConfig(const std::vector<std::string>& args) {
 }
 
 bool StartUp() {
-  if (!IsInstalled()) {
-    TerminalUserInterface ui;
-    ui.ShowMessage(res::kNotInstalled, MessageIcon::Error,
-                   {GetSettingsKeyPath(), CRegistry::FilePath(RegistryRoot::LocalMachine)});
-    return false;
-  }
-  RecordInstallPath();
-  return true;
+  TerminalUserInterface ui;
+  return CheckInstallation(ui);
 }
 
 int RunInstallKey(const std::vector<std::string>& args) {

@@ -6,8 +6,10 @@
 
 #include "cli/CommandLine.h"
 #include "cli/ComposeRequest.h"
+#include "cli/TerminalText.h"
 #include "core/config/CRegistry.h"
 #include "core/config/ConfigValues.h"
+#include "core/config/KeptValues.h"
 #include "core/config/ResourceIds.h"
 #include "core/config/ResourceStrings.h"
 #include "core/config/SettingsKey.h"
@@ -80,6 +82,16 @@ std::optional<int> ParseJobOptions(const std::vector<std::string>& args, JobComm
       o.securityUser = v;
     } else if (command == JobCommand::Send && a == "--pin-stdin") {
       o.securityPinFromStdin = true;
+    } else if (a == "--private-user") {
+      if (!value(v)) return UsageError(name, "--private-user needs a name");
+      o.privateUser = v;
+    } else if (a == "--private-id") {
+      if (!value(v)) return UsageError(name, "--private-id needs an identifier (\"\" for none)");
+      o.privateId = v;
+    } else if (a == "--private-password-stdin") {
+      o.privatePasswordFromStdin = true;
+    } else if (compose && a == "--settings-only") {
+      o.settingsOnly = true;
     } else if (!compose && (a == "-y" || a == "--yes")) {
       o.assumeYes = true;
     } else if (takesFiles && a == "--") {
@@ -94,6 +106,16 @@ std::optional<int> ParseJobOptions(const std::vector<std::string>& args, JobComm
     }
   }
   if (compose && o.output.empty()) return UsageError(name, "-o OUT is needed");
+  if (!o.security && (o.securityUser || o.securityPinFromStdin)) {
+    return UsageError(name, "--security-user and --pin-stdin go with --security");
+  }
+  if (compose && o.settingsOnly && (!o.files.empty() || !o.ticketPath.empty())) {
+    return UsageError(name, "--settings-only composes the settings job, which lists no file");
+  }
+  if (compose && !o.settingsOnly && o.files.empty() && o.ticketPath.empty()) {
+    return UsageError(name, "give FILE... or --ticket JOB.ini (--settings-only composes the "
+                            "settings job)");
+  }
   if (!o.ticketPath.empty() && !o.files.empty()) {
     return UsageError(name, "give the files either in the ticket or on the command line");
   }
@@ -106,11 +128,11 @@ bool LoadJob(const JobOptions& o, JobCommand command, JobTicket& job, UserInterf
   LoadPrivatePrintSettings(registry, GetSettingsKeyPath(), job.privatePrint);
   job.window.settingsChoice = Resources().Get(res::kDefaultSettingsName);
   if (command != JobCommand::Compose) {
-    job.window.printer = ReadText(ConfigId::PrinterName);
-    job.window.owner = ReadText(ConfigId::OwnerName);
-    job.window.queueNumber = ReadNumber(ConfigId::PrinterNo);
-    std::string kept = ReadText(ConfigId::PrinterSetting);
-    if (!kept.empty()) job.window.settingsChoice = kept;
+    KeptValues kept = LoadKeptValues();
+    job.window.printer = kept.printerName;
+    job.window.owner = kept.ownerName;
+    job.window.queueNumber = kept.printerNo;
+    if (!kept.printerSetting.empty()) job.window.settingsChoice = kept.printerSetting;
     job.window.documentMonitor = ReadSwitch(ConfigId::DocumentMonitor);
   }
   if (!o.ticketPath.empty() && !ReadJobTicket(o.ticketPath, job, ui)) return false;
@@ -128,10 +150,15 @@ bool LoadJob(const JobOptions& o, JobCommand command, JobTicket& job, UserInterf
     job.security.set = 1;
   }
   if (o.securityUser) job.security.userName = *o.securityUser;
-  if (o.securityPinFromStdin) {
-    if (::isatty(STDIN_FILENO)) std::cerr << "PIN: " << std::flush;
-    std::getline(std::cin, job.security.pin);
+  if (o.securityPinFromStdin) ReadInputLine("PIN", true, job.security.pin);
+  PrivatePrintSettings& priv = job.privatePrint;
+  if (o.privateUser) {
+    priv.userNameSource = 1;
+    priv.enteredUserName = *o.privateUser;
   }
+  if (o.privatePasswordFromStdin) ReadInputLine("Private print password", true, priv.password);
+  if (o.privateId) priv.daid = *o.privateId;
+  if (o.privateUser || o.privatePasswordFromStdin || o.privateId) job.privatePrintGiven = true;
   for (const std::string& file : o.files)
     job.entries.push_back({file, o.copies.value_or(1), "", 0});
   if (o.copies) {

@@ -5,12 +5,13 @@
 #include "cli/Commands.h"
 #include "cli/ComposeRequest.h"
 #include "cli/JobOptions.h"
+#include "cli/JobValueChecks.h"
 #include "cli/TerminalUserInterface.h"
 #include "core/config/ConfigValues.h"
+#include "core/config/KeptValues.h"
 #include "core/config/ResourceIds.h"
 #include "core/config/SettingsKey.h"
 #include "core/joblist/CPrintJob.h"
-#include "core/secureprint/SecurePrintValidation.h"
 #include "core/transport/SendDriver.h"
 
 namespace qndv::cli {
@@ -61,10 +62,7 @@ wrong usage, 130 when cancelled.
 
 // The values a later send starts from, as the main window keeps them on closing.
 void KeepWindowValues(const SendWindowValues& w) {
-  WriteText(ConfigId::PrinterName, w.printer);
-  WriteText(ConfigId::OwnerName, w.owner);
-  WriteNumber(ConfigId::PrinterNo, w.queueNumber);
-  WriteText(ConfigId::PrinterSetting, w.settingsChoice);
+  SaveKeptValues({w.printer, w.owner, w.queueNumber, w.settingsChoice});
 }
 
 int ExitStatusOf(SendOutcome outcome) {
@@ -99,15 +97,10 @@ int Run(const std::vector<std::string>& args, JobCommand command) {
   TerminalUserInterface ui;
   ui.SetAssumeYes(o.assumeYes);
   JobTicket job;
-  if (!LoadJob(o, command, job, ui)) return kExitFailed;
-  if (job.window.securityPrint) {
-    if (int id = ValidateSecurityPrint(job.security.userName, job.security.pin)) {
-      ui.ShowMessage(id);
-      return kExitFailed;
-    }
-  }
-  // Asked at print time: the values come from the ticket or the stored record.
-  ui.SetPrintTimePrivatePrint(job.privatePrint);
+  if (!LoadJob(o, command, job, ui) || !CheckGivenValues(job, ui)) return kExitFailed;
+  // Asked at print time: values that the ticket or the options give are the answer;
+  // without them the user is asked at the terminal.
+  if (job.privatePrintGiven) ui.SetPrintTimePrivatePrint(job.privatePrint);
 
   CPrintJob jobList;
   for (const JobTicket::Entry& e : job.entries) {
@@ -119,9 +112,19 @@ int Run(const std::vector<std::string>& args, JobCommand command) {
   bool started = settingsOnly ? driver.SetupPrintCommand(jobList, job.window)
                               : driver.PrintCommand(jobList, job.window);
   KeepWindowValues(job.window);
-  if (!started) return InterruptRequested() ? kExitCancelled : kExitFailed;
+  if (!started) {
+    if (InterruptRequested()) return kExitCancelled;
+    if (ui.AnsweredNo()) ui.ShowMessage(res::kAnsweredNo, MessageIcon::Information);
+    return kExitFailed;
+  }
   driver.WaitForUpload();
-  return ExitStatusOf(driver.OnSendFinished());
+  SendOutcome outcome = driver.OnSendFinished();
+  if (outcome == SendOutcome::Sent) {
+    const SendDriver::UploadedJob& sent = driver.LastUpload();
+    ui.ShowMessage(res::kJobSent, MessageIcon::Information,
+                   {sent.remoteFile, sent.host, sent.queueFolder, std::to_string(sent.bytes)});
+  }
+  return ExitStatusOf(outcome);
 }
 
 }  // namespace

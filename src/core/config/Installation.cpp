@@ -2,7 +2,9 @@
 
 #include "core/config/CRegistry.h"
 #include "core/config/ConfigValues.h"
+#include "core/config/ResourceIds.h"
 #include "core/config/SettingsKey.h"
+#include "core/ui/UserInterface.h"
 
 namespace qndv {
 
@@ -23,6 +25,16 @@ void RecordInstallPath() {
   if (ReadStoredText(ConfigId::InstallPath) != DefaultText(ConfigId::InstallPath)) {
     WriteText(ConfigId::InstallPath, DefaultText(ConfigId::InstallPath));
   }
+}
+
+bool CheckInstallation(UserInterface& ui) {
+  if (!IsInstalled()) {
+    ui.ShowMessage(res::kNotInstalled, MessageIcon::Error,
+                   {GetSettingsKeyPath(), CRegistry::FilePath(RegistryRoot::LocalMachine)});
+    return false;
+  }
+  RecordInstallPath();
+  return true;
 }
 
 }  // namespace qndv

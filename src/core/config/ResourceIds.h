@@ -61,6 +61,26 @@ inline constexpr int kPrivatePasswordInvalid = 635;
 inline constexpr int kPrivatePrintRecordTooLong = 950;
 inline constexpr int kPrivatePrintNotStored = 951;
 inline constexpr int kPrivatePrintStored = 952;
+// -- secure print dialogs: captions, labels, list entries --
+inline constexpr int kJobNameFromFile = 278;
+inline constexpr int kJobNameEntered = 279;
+inline constexpr int kPrivatePrintCaption = 1200;
+inline constexpr int kPrivateOwnerLabel = 1201;
+inline constexpr int kUserNameLabel = 1202;
+inline constexpr int kPasswordLabel = 1203;
+inline constexpr int kDaidLabel = 1204;
+inline constexpr int kPrivateUseStored = 1205;
+inline constexpr int kPrivateAskAtPrintTime = 1206;
+inline constexpr int kSecurityPrintCaption = 1207;
+inline constexpr int kPinLabel = 1208;
+inline constexpr int kJobNameSourceLabel = 1209;
+inline constexpr int kJobNameLabel = 1210;
+inline constexpr int kSecurityPrintHint = 1211;
+inline constexpr int kOkButton = 1212;
+inline constexpr int kCancelButton = 1213;
+inline constexpr int kInformationIcon = 1214;
+inline constexpr int kPrivateTimingGroup = 1215;
+inline constexpr int kPrivatePrintTimeHint = 1216;
 
 // Job checks.
 inline constexpr int kCopiesOutOfRange = 250;

@@ -67,6 +67,27 @@ const ResourceText kResourceTexts[] = {
           "shorten the user name or the identifier. The settings stored before are kept."},
     {951, "The private print settings could not be stored in %1."},
     {952, "The private print settings are stored."},
+    // -- secure print dialogs: captions, labels, list entries --
+    {278, "File name"},
+    {279, "Entered name"},
+    {1200, "Private Print"},
+    {1201, "Owner"},
+    {1202, "User name"},
+    {1203, "Password"},
+    {1204, "Identifier"},
+    {1205, "Use these values for every print"},
+    {1206, "Ask for the values at each print"},
+    {1207, "Security Print"},
+    {1208, "PIN"},
+    {1209, "Job name from"},
+    {1210, "Job name"},
+    {1211, "The job is held in the printer until you release it there with this user name and "
+           "PIN."},
+    {1212, "OK"},
+    {1213, "Cancel"},
+    {1214, "Information"},
+    {1215, "Values"},
+    {1216, "Enter the private print values for this job."},
     // Job checks.
     {250, "%1: the number of copies must be 1 to 99."},
     {251, "%1: the format of this file is not known. Choose its format or register its "
