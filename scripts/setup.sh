@@ -6,10 +6,11 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build libcurl4-openssl-dev python3 python3-pyftpdlib ghostscript
-          pkg-config libqpdf-dev)
+          pkg-config libqpdf-dev qt6-base-dev fonts-dejavu-core)
 for arg in "$@"; do
   case "$arg" in
-    --test) packages+=(libgtest-dev qpdf poppler-utils libtasn1-doc clang libclang-rt-14-dev) ;;
+    --test) packages+=(libgtest-dev qpdf poppler-utils libtasn1-doc clang libclang-rt-14-dev
+                       xvfb xauth dbus at-spi2-core python3-pyatspi imagemagick) ;;
     --bench) packages+=(time bc curl qpdf poppler-utils) ;;
     *) echo "setup.sh: unknown option $arg" >&2; exit 2 ;;
   esac
