@@ -178,6 +178,73 @@ const ResourceText kResourceTexts[] = {
     {988, "Pages after page %1 are not listed."},
     {989, "The page tree was read with libqpdf: the text of the file shows none (its objects "
           "are in compressed object streams)."},
+    // -- desktop program: main window captions, labels, menus, tooltips and messages --
+    {103, "QN-Dravelle\nVersion %1\n\nSends plot files to wide-format printers."},
+    {110, "Add the files of a folder"},
+    {111, "Plot files (*.plt *.hpg *.hp2 *.gl2 *.tif *.tiff *.cal *.cg4 *.cgm *.ps *.pdf "
+          "*.pjl);;All files (*)"},
+    {126, "The number of copies must be 1 to 99."},
+    {515, "The copies of one file were changed, so collated copies are switched off."},
+    {564, "Security print needs a user name and a PIN; security print stays off."},
+    {696, "firmware installation mode"},
+    {697, "Enter a printer number from 0 to 99."},
+    {1150, "Composing the job ..."},
+    {1151, "Files to print"},
+    {1152, "Job list"},
+    {1153, "Add files..."},
+    {1154, "Add folder..."},
+    {1155, "Remove"},
+    {1156, "Remove all"},
+    {1157, "Move up"},
+    {1158, "Move down"},
+    {1159, "File name"},
+    {1160, "Format"},
+    {1161, "Copies"},
+    {1162, "Destination"},
+    {1163, "Printer"},
+    {1164, "Printer number"},
+    {1165, "Owner"},
+    {1166, "Printer settings"},
+    {1167, "Edit printer settings..."},
+    {1168, "Job options"},
+    {1169, "Collate"},
+    {1170, "Copies of every file"},
+    {1171, "Reverse order"},
+    {1172, "Security print"},
+    {1173, "Security print settings..."},
+    {1174, "Private print settings..."},
+    {1175, "Print"},
+    {1176, "Send settings"},
+    {1177, "Options..."},
+    {1178, "File"},
+    {1179, "Quit"},
+    {1180, "Job"},
+    {1181, "Tools"},
+    {1182, "Help"},
+    {1183, "Printer home page"},
+    {1184, "Printer status page"},
+    {1185, "Printer jobs page"},
+    {1186, "User guide"},
+    {1187, "About QN-Dravelle"},
+    {1188, "The printer settings file %1 is valid. Editing printer settings in this window comes "
+           "with a later version of QN-Dravelle; until then the file can be edited with a text "
+           "editor."},
+    {1189, "The options sheet comes with a later version of QN-Dravelle. Until then, printers "
+           "and owners are added with \"qndv printers add HOST\" and \"qndv owners add NAME\"; "
+           "they appear here when QN-Dravelle starts again."},
+    {1190, "Not Exist Html Help File\n\n   File Path [ %1 ]"},
+    {1191, "A job is being sent. Cancel the send and close QN-Dravelle?"},
+    {1192, "The job was sent to %1."},
+    {1193, "The send was cancelled."},
+    {1194, "The files of the job, in the order they are printed. Double-click a format or a "
+           "copies count to change it; drop files or folders here to add them."},
+    {1195, "The printer's host name or address; an entry marked for private print sends the "
+           "job as a private print."},
+    {1196, "One copies count for every file, printed as whole sets."},
+    {1197, "Send the files of the list to the printer."},
+    {1198, "Send only the chosen printer settings: the printer takes them as its defaults and "
+           "prints them."},
+    {1199, "QN-Dravelle"},
 };
 
 const int kResourceTextCount = sizeof(kResourceTexts) / sizeof(kResourceTexts[0]);
