@@ -12,6 +12,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/config/ResourceStrings.h"
+
 namespace qndv::test {
 
 TempDir::TempDir() {
@@ -101,7 +103,7 @@ ProcessResult RunProgram(const std::vector<std::string>& argv, const std::vector
 std::string QndvPath() { return std::string(QNDV_PROGRAM_DIR) + "/qndv"; }
 
 void FakeUserInterface::ShowMessage(int id, MessageIcon, const std::vector<std::string>& inserts) {
-  shown.push_back({id, {}, inserts});
+  shown.push_back({id, Resources().Format(id, inserts), inserts});
 }
 
 void FakeUserInterface::ShowText(const std::string& text, MessageIcon) {

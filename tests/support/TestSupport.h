@@ -73,7 +73,7 @@ class FakeUserInterface : public UserInterface {
  public:
   struct Shown {
     int id;  ///< 0 for a text without id
-    std::string text;
+    std::string text;  ///< the text as shown (a message's text with its inserts)
     std::vector<std::string> inserts;
   };
 

@@ -53,9 +53,12 @@ bool WriteStamp(const SettingsReader& s, JobFile& f, const ComposeContext& ctx, 
 
   std::string numbering;
   if (!s.Required("Stamp", key + "Numbering", numbering)) return false;
-  std::string label =
-      numbering == "USER" ? "\"" + s.Read("Stamp", key + "NumberingString") + "\"" : numbering;
-  f.Line(line + "LABEL = %s\n", {label});
+  // The user's numbering text stands between double quotes, where a quote is refused.
+  if (numbering == "USER") {
+    f.Line(line + "LABEL = \"%s\"\n", {s.Read("Stamp", key + "NumberingString")});
+  } else {
+    f.Line(line + "LABEL = %s\n", {numbering});
+  }
 
   for (int n = 1; n <= 15; ++n) {
     std::string position;

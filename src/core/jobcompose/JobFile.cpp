@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -37,7 +38,7 @@ FileError ErrnoError(const std::string& path) {
 }  // namespace
 
 PjlValueError::PjlValueError(std::string line, std::string value)
-    : std::runtime_error(line + ": control character in \"" + value + "\""),
+    : std::runtime_error(line + ": control character or double quote in \"" + value + "\""),
       line_(std::move(line)),
       value_(std::move(value)) {}
 
@@ -62,8 +63,12 @@ std::string FormatPjl(std::string_view format, const std::vector<PjlArg>& args) 
     char buffer[64];
     if (format[end] == 's') {
       std::string_view text = std::get<std::string_view>(arg);
+      // PJL has no escape for a double quote: inside a quoted value it would end the value.
+      const bool quoted = std::count(format.begin(), format.begin() + i, '"') % 2 == 1;
       for (unsigned char c : text) {
-        if (c < 0x20) throw PjlValueError(LineCommand(format), ShowControlBytes(text));
+        if (c < 0x20 || (quoted && c == '"')) {
+          throw PjlValueError(LineCommand(format), ShowControlBytes(text));
+        }
       }
       out += text;
     } else if (format[end] == 'd') {
@@ -76,6 +81,12 @@ std::string FormatPjl(std::string_view format, const std::vector<PjlArg>& args) 
     i = end;
   }
   return out;
+}
+
+std::string PjlFileName(std::string_view name) {
+  std::string value(name);
+  std::replace(value.begin(), value.end(), '"', '\'');
+  return value;
 }
 
 JobFile::JobFile(int fd, std::string path) : path_(std::move(path)) {

@@ -18,8 +18,9 @@ class FileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// A value would put a control character into a PJL line, ending the line early and
-/// letting the rest of the value pass as PJL commands.
+/// A value would put a control character into a PJL line, or a double quote into a
+/// quoted PJL value, ending the line or the value early and letting the rest of the
+/// value pass as PJL commands.
 class PjlValueError : public std::runtime_error {
  public:
   PjlValueError(std::string line, std::string value);
@@ -37,8 +38,12 @@ using PjlArg = std::variant<std::string_view, int, double>;
 
 /// Formats a PJL line: each %s, %d or %f conversion (with its flags, width and
 /// precision) takes the next argument. Throws PjlValueError when a text argument holds
-/// a byte below 0x20.
+/// a byte below 0x20, or a double quote where the format puts it between double quotes.
 std::string FormatPjl(std::string_view format, const std::vector<PjlArg>& args);
+
+/// A file's name as a quoted PJL value (FILENAME, REFERNAME, a job name taken from a
+/// file): PJL has no escape for a double quote, so each becomes an apostrophe.
+std::string PjlFileName(std::string_view name);
 
 /// The job file being composed. Writes throw FileError; the composer catches it,
 /// reports it and removes the file.

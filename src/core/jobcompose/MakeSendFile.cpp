@@ -16,6 +16,7 @@
 #include "core/jobcompose/DefaultSettings.h"
 #include "core/jobcompose/JobFile.h"
 #include "core/jobcompose/SetSettingsLines.h"
+#include "core/jobcompose/SettingsReader.h"
 #include "core/joblist/CPrintJob.h"
 #include "core/model/CProfile.h"
 #include "core/model/ModelCodes.h"
@@ -162,7 +163,7 @@ void WriteHeader(CPrintJob& job, JobFile& f, const ComposeContext& ctx, const st
     }
     std::string jobName = sec.jobNameSource == 1 ? sec.jobName
                           : job.GetCount() > 0
-                              ? CutToBytes(job.GetAt(0)->GetFileName(), kJobNameLimit)
+                              ? CutToBytes(PjlFileName(job.GetAt(0)->GetFileName()), kJobNameLimit)
                               : std::string();
     f.Line("@PJL SET HOLD = STORE\n");
     f.Line("@PJL SET HOLDTYPE = PRIVATE\n");
@@ -198,6 +199,15 @@ void WriteHeader(CPrintJob& job, JobFile& f, const ComposeContext& ctx, const st
   if (wicp == "OFF") f.Line("@PJL DEFAULT JOBATTR = \"@WICP=\"\n");
 }
 
+// A settings writer failed: the key the file lacks, when that was why, then 516.
+void ReportSettingsFailure(const CPrintJob& job, UserInterface& ui) {
+  if (std::optional<MissingSetting> missing = TakeMissingSetting()) {
+    ui.ShowMessage(res::kSettingsKeyMissing, MessageIcon::Error,
+                   {job.GetSettingsFilePath(), missing->section, missing->key});
+  }
+  ui.ShowMessage(res::kSettingsBlockFailed);
+}
+
 enum class DocumentsResult { Done, SettingsFailed, Cancelled };
 
 DocumentsResult WriteDocuments(CPrintJob& job, JobFile& f, const ComposeContext& ctx) {
@@ -221,7 +231,7 @@ DocumentsResult WriteDocuments(CPrintJob& job, JobFile& f, const ComposeContext&
       return DocumentsResult::SettingsFailed;
     }
     f.Line("@PJL SET PSDEFAULTDMS = ON\n");
-    f.Line("@PJL SET FILENAME = \"%s\"\n", {doc.GetFileName()});
+    f.Line("@PJL SET FILENAME = \"%s\"\n", {PjlFileName(doc.GetFileName())});
     f.Line("@PJL ENTER LANGUAGE = %s\n", {language});
     if (!CopyPayload(doc.GetSendPath(), f, ui, progress)) return DocumentsResult::Cancelled;
     f.Write(kUel);
@@ -273,7 +283,7 @@ void WriteReferenceReprints(int copies, int pages, const CPrintJob& job, int end
   for (int r = 1; r < copies; ++r) {
     for (int i = first; i < endIndex; ++i) {
       const CPrintData& doc = *job.GetAt(i);
-      f.Line("@PJL SET REFERNAME = \"%s\"\n", {doc.GetFileName()});
+      f.Line("@PJL SET REFERNAME = \"%s\"\n", {PjlFileName(doc.GetFileName())});
       f.Line("@PJL ENTER LANGUAGE = %s\n", {doc.GetFormatName()});
       f.Write(kUel);
     }
@@ -287,6 +297,7 @@ std::string MakeSendFile(CPrintJob& job, const ComposeContext& ctx) {
 
   std::unique_ptr<JobFile> f = CreateJobFile(ui);
   if (!f) return {};
+  TakeMissingSetting();  // only what this job's writers miss is reported
 
   try {
     WriteHeader(job, *f, ctx, jobId, login);
@@ -295,7 +306,7 @@ std::string MakeSendFile(CPrintJob& job, const ComposeContext& ctx) {
           IsNewerModel(ctx.modelCode) ? WriteDefaultSettingsNew : WriteDefaultSettings;
       if (!writer(job, *f, job.GetSettingsFilePath(), ctx)) {
         f->Abandon();
-        ui.ShowMessage(res::kSettingsBlockFailed);
+        ReportSettingsFailure(job, ui);
         return {};
       }
     }
@@ -305,7 +316,7 @@ std::string MakeSendFile(CPrintJob& job, const ComposeContext& ctx) {
     switch (WriteDocuments(job, *f, ctx)) {
       case DocumentsResult::SettingsFailed:
         f->Abandon();
-        ui.ShowMessage(res::kSettingsBlockFailed);
+        ReportSettingsFailure(job, ui);
         return {};
       case DocumentsResult::Cancelled:
         f->Abandon();

@@ -13,6 +13,26 @@ std::string CommaField(const std::string& value, int n) {
   }
 }
 
+namespace {
+
+thread_local std::optional<MissingSetting> t_missing;
+
+}  // namespace
+
+bool SettingsReader::Required(const std::string& section, const std::string& key,
+                              std::string& value) const {
+  value = Read(section, key);
+  if (value != kNothing) return true;
+  if (!t_missing) t_missing = MissingSetting{section, key};
+  return false;
+}
+
+std::optional<MissingSetting> TakeMissingSetting() {
+  std::optional<MissingSetting> missing = std::move(t_missing);
+  t_missing.reset();
+  return missing;
+}
+
 bool WriteRequired(const SettingsReader& s, JobFile& f, const std::string& section,
                    const std::string& key, std::string_view format) {
   std::string value;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/jobcompose/JobFile.h"
@@ -16,16 +17,24 @@ class SettingsReader {
   std::string Read(const std::string& section, const std::string& key) const {
     return profile_.GetString(section, key, kNothing);
   }
-  /// False when the key is absent; `value` gets what was read either way.
-  bool Required(const std::string& section, const std::string& key, std::string& value) const {
-    value = Read(section, key);
-    return value != kNothing;
-  }
+  /// False when the key is absent (it is then recorded for TakeMissingSetting); `value`
+  /// gets what was read either way.
+  bool Required(const std::string& section, const std::string& key, std::string& value) const;
   const CProfile& Profile() const { return profile_; }
 
  private:
   CProfile profile_;
 };
+
+/// A required key that a settings file lacks.
+struct MissingSetting {
+  std::string section;
+  std::string key;
+};
+
+/// The first required key found missing on this thread since the last call (so that the
+/// message of a failed settings block can name it), and forgets it.
+std::optional<MissingSetting> TakeMissingSetting();
 
 /// Field `n` (from 1) of a comma-separated value; kNothing when there are fewer fields.
 std::string CommaField(const std::string& value, int n);

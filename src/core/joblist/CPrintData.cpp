@@ -1,6 +1,7 @@
 #include "core/joblist/CPrintData.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -56,10 +57,17 @@ bool CPrintData::SetSourceFile(const std::string& path, const ExtensionTable& fo
   // Only whether it opens: O_NONBLOCK keeps a pipe from waiting for its writer.
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    ui.ShowText(path + ": " + std::strerror(errno), MessageIcon::Error);
+    ui.ShowMessage(res::kFileNotReadable, MessageIcon::Error, {path, std::strerror(errno)});
     return false;
   }
+  // A folder opens for reading too, but it has no bytes to print.
+  struct stat st {};
+  bool folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
   ::close(fd);
+  if (folder) {
+    ui.ShowMessage(res::kIsAFolder, MessageIcon::Error, {path});
+    return false;
+  }
   fileName_ = BaseName(path);
   sendPath_ = path;
   tempCopy_.reset();

@@ -117,6 +117,12 @@ int PDFConverter::GetPageCount() { return reader_.GetPageCount(); }
 bool PDFConverter::CheckPages() {
   if (GetVersion().empty()) return false;
   const int n = GetPageCount();
+  // A page tree that counts no page would convert into nothing: the file would vanish
+  // from the job without a word.
+  if (n < 1) {
+    Fail(kPageTreeUnreadable, ErrorLog::kKindPageTreeUnreadable);
+    return false;
+  }
   for (int i = 0; i < n; ++i) {
     PDFPageSize size = reader_.GetPageSize(i);
     if (size.width > kMaxPageSide || size.height > kMaxPageSide) {

@@ -46,6 +46,11 @@ int ValidatePrivatePrint(const PrivatePrintInput& in, bool atPrintTime) {
   return 0;
 }
 
+int ValidatePrivatePrintValues(const PrivatePrintSettings& v) {
+  return ValidatePrivatePrint({v.userNameSource, v.enteredUserName, v.password, v.daid, v.timing},
+                              true);
+}
+
 int ValidateSecurityPrint(const std::string& userName, const std::string& pin) {
   if (userName.empty()) return res::kSecurityUserNameEmpty;
   if (!AllBytes(userName, VisibleNoQuote)) return res::kSecurityUserNameInvalid;

@@ -1,5 +1,7 @@
 #include "core/transport/SendDriver.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <mutex>
 
@@ -110,7 +112,10 @@ bool SendDriver::Stop() {
 bool SendDriver::BuildSendListFor(const CPrintJob& jobList, CPrintJob& sendList) {
   SendListContext context{pdfConverter_.get(), &printer_, settings_.edition,
                           settings_.pdfErrorCondition, &ui_};
-  return BuildSendList(jobList, sendList, context) == 0 && sendList.GetCount() > 0;
+  if (BuildSendList(jobList, sendList, context) != 0) return false;
+  // Every file was left out (a PDF that could not be converted): there is no job.
+  if (sendList.GetCount() == 0) ui_.ShowMessage(res::kNoFileLeftToSend);
+  return sendList.GetCount() > 0;
 }
 
 void SendDriver::WaitForUpload() {
@@ -251,6 +256,10 @@ void SendDriver::StartUpload(CPrintJob& jobList, const std::string& remoteFile) 
   r.remoteDirectory = QueueFolder(jobList.GetQueueNumber());
   r.remoteFile = remoteFile;
   r.localFile = jobList.GetSendFile();
+  struct stat st {};
+  lastUpload_ = {
+      remoteFile, r.host, r.remoteDirectory,
+      ::stat(r.localFile.c_str(), &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : 0};
   thread_ = std::thread(&SendDriver::RunUpload, this);
 }
 

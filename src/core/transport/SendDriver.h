@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,6 +64,16 @@ class SendDriver {
   /// The numeric address of the printer of the last query.
   const std::string& PrinterAddress() const { return address_; }
 
+  /// What the last upload carried: kept after OnSendFinished, for the front end's
+  /// report of a finished send.
+  struct UploadedJob {
+    std::string remoteFile;
+    std::string host;
+    std::string queueFolder;
+    std::uint64_t bytes = 0;
+  };
+  const UploadedJob& LastUpload() const { return lastUpload_; }
+
  private:
   struct Upload;
 
@@ -85,6 +96,7 @@ class SendDriver {
   std::unique_ptr<Upload> upload_;
   std::thread thread_;
   std::function<void()> onFinished_;
+  UploadedJob lastUpload_;
 };
 
 }  // namespace qndv

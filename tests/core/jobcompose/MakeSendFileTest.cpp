@@ -318,13 +318,13 @@ TEST_F(MakeSendFileTest, FailuresLeaveNoFileAndSayWhy) {
          t.job.SetSettingsKind(0);
          t.Remove("Label", "Label");
        },
-       {res::kSettingsBlockFailed}},
+       {res::kSettingsKeyMissing, res::kSettingsBlockFailed}},
       {"per-document settings fail",
        [](MakeSendFileTest& t) {
          t.ctx.modelCode = "Alder";
          t.Remove("HPGLPen", "Pen9");
        },
-       {res::kSettingsBlockFailed}},
+       {res::kSettingsKeyMissing, res::kSettingsBlockFailed}},
       {"payload vanished",
        [](MakeSendFileTest& t) { ::unlink((t.dir / "a.plt").c_str()); },
        {0, res::kJobFileError}},
@@ -365,10 +365,80 @@ TEST_F(MakeSendFileTest, RefusedValueIsNamedInTheMessage) {
             (std::vector<std::string>{"@PJL DEFAULT OWNER", "Bob\\x0D\\x0A@PJL SET HOLD=STORE"}));
 }
 
-TEST_F(MakeSendFileTest, DoubleQuotesStayAsTheyAre) {
+TEST_F(MakeSendFileTest, MissingSettingIsNamed) {
+  job.SetSettingsKind(0);
+  Remove("Label", "Label");
   AddDoc("a.plt", "HPGL2");
-  job.SetOwnerName("say \"hi\"");
-  EXPECT_TRUE(HasLine(Compose(), "@PJL DEFAULT OWNER = \"say \"hi\"\""));
+  EXPECT_EQ(Compose(), "");
+  ASSERT_EQ(ui.Ids(), (std::vector<int>{res::kSettingsKeyMissing, res::kSettingsBlockFailed}));
+  EXPECT_EQ(ui.shown[0].inserts, (std::vector<std::string>{settings, "Label", "Label"}));
+}
+
+TEST_F(MakeSendFileTest, DoubleQuotesInFileNamesBecomeApostrophes) {
+  job.SetSecurityPrint(true);
+  ctx.securityPrintSettings = {1, "alice", "1234", 0, ""};
+  AddDoc("my \"quoted\" plan.plt", "HPGL2");
+  AddDoc("p\"1.tif", "TIFF6", 2, 1);
+  AddDoc("p\"2.tif", "TIFF6", 2, 2);
+  std::string text = Compose();
+  EXPECT_TRUE(HasLine(text, "@PJL SET JOBNAME = \"my 'quoted' plan.plt\"")) << text;
+  EXPECT_TRUE(HasLine(text, "@PJL SET FILENAME = \"my 'quoted' plan.plt\""));
+  EXPECT_TRUE(HasLine(text, "@PJL SET FILENAME = \"p'1.tif\""));
+  EXPECT_TRUE(HasLine(text, "@PJL SET REFERNAME = \"p'2.tif\""));
+  EXPECT_TRUE(LeftoverJobFiles().empty());
+}
+
+TEST_F(MakeSendFileTest, DoubleQuoteInAnyOtherQuotedValueRefusesTheJob) {
+  struct Case {
+    std::function<void(MakeSendFileTest&)> arrange;
+    const char* line;  // the line the message names
+  };
+  const Case cases[] = {
+      {[](MakeSendFileTest& t) { t.job.SetOwnerName("say \"hi\""); }, "@PJL DEFAULT OWNER"},
+      {[](MakeSendFileTest& t) { t.ctx.jobId = "A\"B"; }, "@PJL JOB NAME"},
+      {[](MakeSendFileTest& t) {
+         t.job.SetSecurityPrint(true);
+         t.ctx.securityPrintSettings = {1, "al\"ice", "1234", 0, ""};
+       },
+       "@PJL SET USERNAME"},
+      {[](MakeSendFileTest& t) {
+         t.job.SetSecurityPrint(true);
+         t.ctx.securityPrintSettings = {1, "alice", "1234", 1, "typed \"name\""};
+       },
+       "@PJL SET JOBNAME"},
+      {[](MakeSendFileTest& t) {
+         t.ctx.privatePrint = true;
+         t.ctx.privatePrintSettings = {1, 1, kPrivatePrintUseStored, "o\"wner", "", ""};
+       },
+       "@PJL SET JOBATTR"},
+      {[](MakeSendFileTest& t) {
+         t.ctx.privatePrint = true;
+         t.ctx.privatePrintSettings = {1, 0, kPrivatePrintUseStored, "", "", "id\"7"};
+       },
+       "@PJL SET JOBATTR"},
+      {[](MakeSendFileTest& t) {
+         t.job.SetSettingsKind(0);
+         t.ctx.modelCode = "Others";
+         t.Set("Stamp", "StampNumbering", "USER");
+         t.Set("Stamp", "StampNumberingString", "No \"7\"");
+       },
+       "@PJL DEFAULT STAMPLABEL"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Reset();
+    ctx.jobId = "0123456789ABCDEF0123456789ABCDEF";
+    ctx.privatePrint = false;
+    job.SetSecurityPrint(false);
+    AddDoc("a.plt", "HPGL2");
+    ui.shown.clear();
+    c.arrange(*this);
+    EXPECT_EQ(Compose(), "");
+    ASSERT_EQ(ui.Ids(), std::vector<int>{res::kControlCharacterInValue});
+    EXPECT_EQ(ui.shown[0].inserts[0].rfind(c.line, 0), 0u) << ui.shown[0].inserts[0];
+    EXPECT_NE(ui.shown[0].inserts[1].find('"'), std::string::npos);
+    EXPECT_TRUE(LeftoverJobFiles().empty());
+  }
 }
 
 TEST_F(MakeSendFileTest, RawJobIsCopiedUnchanged) {

@@ -56,9 +56,12 @@ TEST(CPrintDataTest, TakesNameAndFormatFromThePath) {
     EXPECT_EQ(d.GetSendPath(), dir / c.name);
     EXPECT_FALSE(d.IsTempCopy());
   }
+  // What cannot be listed says why, with the program's message.
   CPrintData missing;
   EXPECT_FALSE(missing.SetSourceFile(dir / "absent.plt", kFormats, ui));
-  EXPECT_EQ(ui.Ids(), std::vector<int>{0});
+  CPrintData folder;
+  EXPECT_FALSE(folder.SetSourceFile(dir.Path(), kFormats, ui));
+  EXPECT_EQ(ui.Ids(), (std::vector<int>{res::kFileNotReadable, res::kIsAFolder}));
 }
 
 TEST(CPrintDataTest, FilesOnOtherStorageAreCopiedFirst) {
