@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <iostream>
 #include <optional>
 
@@ -61,8 +62,16 @@ wrong usage, 130 when cancelled.
 )";
 
 // The values a later send starts from, as the main window keeps them on closing.
+// A settings file given by path is kept by its absolute path, so the next send finds it
+// from any folder.
 void KeepWindowValues(const SendWindowValues& w) {
-  SaveKeptValues({w.printer, w.owner, w.queueNumber, w.settingsChoice});
+  std::string settings = w.settingsChoice;
+  if (settings.find('/') != std::string::npos) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(settings, error);
+    if (!error) settings = absolute.lexically_normal().string();
+  }
+  SaveKeptValues({w.printer, w.owner, w.queueNumber, settings});
 }
 
 int ExitStatusOf(SendOutcome outcome) {
@@ -98,6 +107,11 @@ int Run(const std::vector<std::string>& args, JobCommand command) {
   ui.SetAssumeYes(o.assumeYes);
   JobTicket job;
   if (!LoadJob(o, command, job, ui) || !CheckGivenValues(job, ui)) return kExitFailed;
+  // Nothing kept, nothing listed and no -P: say where a printer comes from.
+  if (job.window.printer.empty()) {
+    ui.ShowMessage(res::kNoPrinterToSendTo);
+    return kExitFailed;
+  }
   // Asked at print time: values that the ticket or the options give are the answer;
   // without them the user is asked at the terminal.
   if (job.privatePrintGiven) ui.SetPrintTimePrivatePrint(job.privatePrint);
@@ -111,7 +125,6 @@ int Run(const std::vector<std::string>& args, JobCommand command) {
   SendDriver driver(ui, SettingsFor(job));
   bool started = settingsOnly ? driver.SetupPrintCommand(jobList, job.window)
                               : driver.PrintCommand(jobList, job.window);
-  KeepWindowValues(job.window);
   if (!started) {
     if (InterruptRequested()) return kExitCancelled;
     if (ui.AnsweredNo()) ui.ShowMessage(res::kAnsweredNo, MessageIcon::Information);
@@ -120,6 +133,8 @@ int Run(const std::vector<std::string>& args, JobCommand command) {
   driver.WaitForUpload();
   SendOutcome outcome = driver.OnSendFinished();
   if (outcome == SendOutcome::Sent) {
+    // Only values that reached the printer are a start for the next send.
+    KeepWindowValues(job.window);
     const SendDriver::UploadedJob& sent = driver.LastUpload();
     ui.ShowMessage(res::kJobSent, MessageIcon::Information,
                    {sent.remoteFile, sent.host, sent.queueFolder, std::to_string(sent.bytes)});

@@ -1,12 +1,17 @@
 #include "core/config/KeptValues.h"
 
 #include "core/config/ConfigValues.h"
+#include "core/config/NameLists.h"
 
 namespace qndv {
 
 KeptValues LoadKeptValues() {
   KeptValues values;
   values.printerName = ReadText(ConfigId::PrinterName);
+  if (values.printerName.empty()) {
+    std::vector<std::string> printers = ReadPrinterEntries();
+    if (!printers.empty()) values.printerName = printers.front();
+  }
   values.ownerName = ReadText(ConfigId::OwnerName);
   values.printerNo = ReadNumber(ConfigId::PrinterNo);
   values.printerSetting = ReadText(ConfigId::PrinterSetting);

@@ -14,7 +14,8 @@ struct KeptValues {
   std::string printerSetting;
 };
 
-/// What is kept; a missing value reads as its default ("" and queue 0).
+/// What is kept; a missing value reads as its default: for the printer the first entry of
+/// the printer list (as the list selects it), else "" and queue 0.
 KeptValues LoadKeptValues();
 /// Keeps all four values; false when one of them cannot be written.
 bool SaveKeptValues(const KeptValues& values);

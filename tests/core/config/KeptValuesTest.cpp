@@ -5,6 +5,7 @@
 #include "core/config/ConfigValues.h"
 #include "core/config/Installation.h"
 #include "core/config/KeptValues.h"
+#include "core/config/NameLists.h"
 #include "core/config/ResourceIds.h"
 #include "core/config/SettingsKey.h"
 
@@ -45,6 +46,19 @@ TEST_F(StartValuesTest, KeptValuesAreTheFourRegistryValues) {
   EXPECT_EQ(LoadKeptValues().printerNo, 7);
   ASSERT_TRUE(r.SetString(RegistryRoot::CurrentUser, key, "PrinterNo", ""));
   EXPECT_EQ(LoadKeptValues().printerNo, 0);
+}
+
+TEST_F(StartValuesTest, WithoutAKeptPrinterTheFirstOfTheListIsUsed) {
+  ASSERT_TRUE(WritePrinterEntries({"plotter-2", WithPrivatePrintMarker("plotter-9")}));
+  EXPECT_EQ(LoadKeptValues().printerName, "plotter-2");
+  ASSERT_TRUE(SaveKeptValues({WithPrivatePrintMarker("plotter-9"), "", 0, ""}));
+  EXPECT_EQ(LoadKeptValues().printerName, WithPrivatePrintMarker("plotter-9"));
+  // A kept printer that is not (or no longer) listed is still the one kept.
+  ASSERT_TRUE(SaveKeptValues({"10.1.1.4", "", 0, ""}));
+  EXPECT_EQ(LoadKeptValues().printerName, "10.1.1.4");
+  ASSERT_TRUE(WritePrinterEntries({}));
+  ASSERT_TRUE(SaveKeptValues({"", "", 0, ""}));
+  EXPECT_EQ(LoadKeptValues().printerName, "");
 }
 
 TEST_F(StartValuesTest, StartUpRefusesWithoutTheInstallationKeyAndRecordsThePathWithIt) {
