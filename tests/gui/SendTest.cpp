@@ -1,0 +1,299 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTableView>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "PrinterSim.h"
+#include "WindowTestSupport.h"
+#include "core/config/ResourceIds.h"
+#include "core/joblist/CPrintJob.h"
+#include "gui/app/AppServices.h"
+#include "gui/common/FileDialogs.h"
+#include "gui/common/ResourceText.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/send/WindowUserInterface.h"
+
+using qndv::gui::AppServices;
+using qndv::gui::FileDialogs;
+using qndv::gui::MainWindow;
+using qndv::test::PrinterSim;
+
+namespace {
+
+// Every control the window disables during a send (object names).
+const char* const kControls[] = {"jobList",       "addFiles",         "addFolder",
+                                 "remove",        "removeAll",        "moveUp",
+                                 "moveDown",      "printer",          "printerNumber",
+                                 "owner",         "settings",         "editPrinterSettings",
+                                 "collate",       "commonCopies",     "reverseOrder",
+                                 "securityPrint", "securitySettings", "privateSettings",
+                                 "options",       "sendSettings",     "print"};
+
+// Presses the progress dialog's Cancel as a user does.
+void PressCancel(QProgressDialog* progress) {
+  QVERIFY(progress);
+  auto* cancel = progress->findChild<QPushButton*>();
+  QVERIFY(cancel);
+  QCOMPARE(cancel->text(), qndv::gui::ResText(qndv::res::kCancelButton));
+  cancel->click();
+}
+
+// Long enough that the window sees the upload before it ends.
+constexpr std::uintmax_t kLargeFileBytes = 64u << 20;
+
+}  // namespace
+
+// The window sending to the simulated printer: what the controls do during and after a
+// send, how each ending is reported, and that Cancel and closing end a send cleanly.
+class SendTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void printDisablesEverythingUntilTheEnd_data();
+  void printDisablesEverythingUntilTheEnd();
+  void failuresAreReportedInMessageBoxes_data();
+  void failuresAreReportedInMessageBoxes();
+  void cancelDuringTheUploadIsANormalEnd();
+  void cancelDuringCompositionSendsNothing();
+  void closingDuringASendWaitsForItsEnd();
+
+ private:
+  void StartPrinter(const QStringList& options = {});
+  void Open();
+  QString Sample(const QString& name);
+  QString LargeFile();
+  void AddFile(const QString& path);
+  QWidget* Control(const char* name) { return window_->findChild<QWidget*>(name); }
+  QStringList EnabledControls();
+  bool NoJobFileLeft() { return qndv::test::FilesStartingWith(folder_.Tmp(), "KWT").empty(); }
+  QStringList Stored();
+
+  qndv::test::ProgramFolderCopy folder_;
+  qndv::test::TempDir storage_;
+  qndv::test::TempDir files_;
+  qndv::test::MessageLog messages_;
+  std::unique_ptr<PrinterSim> printer_;
+  std::unique_ptr<qndv::test::ScopedEnv> port_;
+  std::unique_ptr<AppServices> app_;
+  std::unique_ptr<MainWindow> window_;
+};
+
+void SendTest::init() {
+  folder_.WriteUserConfig("[Printer Name]\n127.0.0.1=0\n\n[Owner Name]\nDrafting=\n");
+  std::filesystem::remove_all(storage_.Path());
+  std::filesystem::create_directories(storage_.Path());
+  messages_.Clear();
+  messages_.answers.clear();
+}
+
+void SendTest::cleanup() {
+  window_.reset();
+  app_.reset();
+  printer_.reset();
+  port_.reset();
+}
+
+void SendTest::StartPrinter(const QStringList& options) {
+  std::vector<std::string> args{"--storage", storage_.Path()};
+  for (const QString& o : options) args.push_back(o.toStdString());
+  printer_ = std::make_unique<PrinterSim>("127.0.0.1", args);
+  port_ =
+      std::make_unique<qndv::test::ScopedEnv>("QNDV_FTP_PORT", std::to_string(printer_->Port()));
+}
+
+void SendTest::Open() {
+  app_ = std::make_unique<AppServices>();
+  window_ = std::make_unique<MainWindow>(*app_);
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  qobject_cast<QSpinBox*>(Control("printerNumber"))->setValue(3);
+}
+
+QString SendTest::Sample(const QString& name) {
+  const std::string to = files_ / name.toStdString();
+  std::filesystem::copy_file(std::string(QNDV_SOURCE_DIR) + "/data/samples/" + name.toStdString(),
+                             to, std::filesystem::copy_options::overwrite_existing);
+  return QString::fromStdString(to);
+}
+
+QString SendTest::LargeFile() {
+  const std::string path = files_ / "large.plt";
+  std::ofstream out(path, std::ios::binary);
+  const std::string block(1 << 20, 'x');
+  for (std::uintmax_t done = 0; done < kLargeFileBytes; done += block.size()) out << block;
+  return QString::fromStdString(path);
+}
+
+void SendTest::AddFile(const QString& path) {
+  FileDialogs::SetNextAnswer({path});
+  window_->AddFiles();
+}
+
+QStringList SendTest::EnabledControls() {
+  QStringList enabled;
+  for (const char* name : kControls) {
+    if (Control(name)->isEnabled()) enabled << name;
+  }
+  for (QAction* action : window_->findChildren<QAction*>()) {
+    if (action->isEnabled() && !action->objectName().isEmpty()) enabled << action->objectName();
+  }
+  return enabled;
+}
+
+QStringList SendTest::Stored() {
+  QStringList names;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(storage_.Path())) {
+    if (e.is_regular_file()) {
+      names << QString::fromStdString(
+          std::filesystem::relative(e.path(), storage_.Path()).string());
+    }
+  }
+  return names;
+}
+
+void SendTest::printDisablesEverythingUntilTheEnd_data() {
+  QTest::addColumn<bool>("collate");
+  QTest::addColumn<bool>("security");
+  QTest::newRow("plain") << false << false;
+  QTest::newRow("collate and security print") << true << true;
+}
+
+void SendTest::printDisablesEverythingUntilTheEnd() {
+  QFETCH(bool, collate);
+  QFETCH(bool, security);
+  StartPrinter({"--security", "on"});
+  Open();
+  AddFile(Sample("floorplan.plt"));
+  if (collate) qobject_cast<QCheckBox*>(Control("collate"))->click();
+  if (security) {
+    app_->securityPrint.set = 1;
+    app_->securityPrint.userName = "drafter";
+    app_->securityPrint.pin = "4711";
+    // Checked without its dialog: the values are there already.
+    qobject_cast<QCheckBox*>(Control("securityPrint"))->setChecked(true);
+    Control("securitySettings")->setEnabled(true);
+  }
+  QTest::mouseClick(qobject_cast<QPushButton*>(Control("print")), Qt::LeftButton);
+  QVERIFY2(messages_.ids.isEmpty(), qPrintable(messages_.texts.join('\n')));
+  QVERIFY(window_->IsSending());
+  QCOMPARE(EnabledControls(), QStringList());
+
+  QTRY_VERIFY_WITH_TIMEOUT(!window_->IsSending(), 20000);
+  QVERIFY2(messages_.ids.isEmpty(), qPrintable(messages_.texts.join('\n')));
+  QCOMPARE(Stored(), QStringList{"plt03p/floorplan.plt.pjl"});
+  const std::string job = qndv::test::ReadFile(storage_ / "plt03p/floorplan.plt.pjl");
+  QVERIFY(job.find("@PJL DEFAULT OWNER = \"Drafting\"\n") != std::string::npos);
+  QVERIFY(NoJobFileLeft());
+  // Back to idle: everything enabled, except the two that follow their check boxes.
+  QStringList expected;
+  for (QAction* action : window_->findChildren<QAction*>()) {
+    if (!action->objectName().isEmpty()) expected << action->objectName();
+  }
+  for (const char* name : kControls) {
+    const QString n(name);
+    if (n == "commonCopies" && !collate) continue;
+    if (n == "securitySettings" && !security) continue;
+    expected << n;
+  }
+  QStringList got = EnabledControls();
+  got.sort();
+  expected.sort();
+  QCOMPARE(got, expected);
+  QCOMPARE(window_->statusBar()->currentMessage(),
+           qndv::gui::ResFormat(qndv::res::kJobSentStatus, {"127.0.0.1"}));
+}
+
+void SendTest::failuresAreReportedInMessageBoxes_data() {
+  QTest::addColumn<QStringList>("printerOptions");
+  QTest::addColumn<bool>("printerRuns");
+  QTest::addColumn<int>("message");
+  QTest::newRow("refused login") << QStringList{"--refuse-login"} << true << 531;
+  QTest::newRow("unsupported model") << QStringList{"--model", "FenmarkK50"} << true << 722;
+  QTest::newRow("no printer") << QStringList{} << false << 528;
+}
+
+void SendTest::failuresAreReportedInMessageBoxes() {
+  QFETCH(QStringList, printerOptions);
+  QFETCH(bool, printerRuns);
+  QFETCH(int, message);
+  StartPrinter(printerOptions);
+  if (!printerRuns) printer_.reset();  // its port stays set, with nobody listening
+  Open();
+  AddFile(Sample("floorplan.plt"));
+  window_->Print();
+  QTRY_VERIFY_WITH_TIMEOUT(!window_->IsSending(), 20000);
+  QVERIFY2(messages_.ids.contains(message), qPrintable(messages_.texts.join('\n')));
+  QVERIFY(Control("print")->isEnabled());
+  QVERIFY(!Control("commonCopies")->isEnabled());
+  QVERIFY(NoJobFileLeft());
+  QVERIFY(window_->UserInterface()->Progress() == nullptr);
+}
+
+void SendTest::cancelDuringTheUploadIsANormalEnd() {
+  StartPrinter();
+  Open();
+  AddFile(LargeFile());
+  auto* ui = window_->UserInterface();
+  connect(ui, &qndv::gui::WindowUserInterface::transferStarted, ui,
+          [ui] { PressCancel(ui->Progress()); });
+  window_->Print();
+  QTRY_VERIFY_WITH_TIMEOUT(!window_->IsSending(), 20000);
+  QVERIFY2(messages_.ids.isEmpty(), qPrintable(messages_.texts.join('\n')));
+  QCOMPARE(window_->statusBar()->currentMessage(),
+           qndv::gui::ResText(qndv::res::kSendCancelledStatus));
+  QVERIFY(std::filesystem::file_size(storage_ / "plt03p/large.plt.pjl") < kLargeFileBytes);
+  QVERIFY(NoJobFileLeft());
+  QVERIFY(Control("print")->isEnabled());
+}
+
+void SendTest::cancelDuringCompositionSendsNothing() {
+  StartPrinter();
+  Open();
+  AddFile(LargeFile());
+  auto* ui = window_->UserInterface();
+  // Cancel as soon as the progress says the job is being composed.
+  QTimer watch;
+  connect(&watch, &QTimer::timeout, ui, [ui] {
+    if (ui->Progress() &&
+        ui->Progress()->labelText() == qndv::gui::ResText(qndv::res::kComposingJob)) {
+      PressCancel(ui->Progress());
+    }
+  });
+  watch.start(1);
+  window_->Print();
+  QTRY_VERIFY_WITH_TIMEOUT(!window_->IsSending(), 20000);
+  watch.stop();
+  QVERIFY(ui->IsCancelled());
+  QCOMPARE(Stored(), QStringList());
+  QVERIFY(NoJobFileLeft());
+  QVERIFY(Control("print")->isEnabled());
+}
+
+void SendTest::closingDuringASendWaitsForItsEnd() {
+  StartPrinter();
+  Open();
+  AddFile(LargeFile());
+  auto* ui = window_->UserInterface();
+  bool closedAtOnce = true;
+  connect(ui, &qndv::gui::WindowUserInterface::transferStarted, this,
+          [&] { closedAtOnce = window_->close(); });
+  window_->Print();
+  QTRY_VERIFY_WITH_TIMEOUT(!window_->isVisible(), 20000);
+  QVERIFY(!closedAtOnce);
+  QCOMPARE(messages_.ids, QList<int>{qndv::res::kCloseDuringSend});
+  QVERIFY(!window_->IsSending());
+  QVERIFY(NoJobFileLeft());
+}
+
+QTEST_MAIN(SendTest)
+#include "SendTest.moc"
