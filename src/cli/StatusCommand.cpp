@@ -11,6 +11,7 @@
 #include "core/config/ResourceIds.h"
 #include "core/config/ResourceStrings.h"
 #include "core/transport/PrinterStatusQuery.h"
+#include "core/transport/QueryFailure.h"
 
 namespace qndv::cli {
 
@@ -82,11 +83,18 @@ int RunStatus(const std::vector<std::string>& args) {
   JsonAndArgument o;
   if (auto status = ParseJsonAndArgument(args, "status", kHelp, "HOST", o)) return *status;
 
+  TerminalUserInterface ui;
   PrinterInfo info;
   std::string address;
-  // Ctrl-C during the query simply ends the program: nothing is left behind.
-  bool ok = QueryPrinterStatus(o.argument, info, &address, OptionsFromExtensionFile());
-  if (!ok) TerminalUserInterface().ShowMessage(res::kPrinterNotAnswering, MessageIcon::Error);
+  QueryOptions options = OptionsFromExtensionFile();
+  options.cancel = [&ui] { return ui.PollCancel(); };
+  const QueryResult result = RunStatusQuery(o.argument, info, &address, options);
+  if (result == QueryResult::kCancelled) {
+    ui.ShowMessage(res::kQueryCancelled, MessageIcon::Information);
+    return CancelledExitStatus();
+  }
+  const bool ok = result == QueryResult::kAnswered;
+  ReportQueryFailure(ui, result, o.argument, options.port);
   if (o.json) {
     PrintJson(ok, address, info);
   } else if (ok) {

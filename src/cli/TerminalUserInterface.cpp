@@ -14,27 +14,42 @@ namespace qndv::cli {
 
 namespace {
 
-std::atomic<bool> g_interrupted{false};
+// Ctrl-C, kill's default and a closed terminal all mean "stop and clean up": the work in
+// progress sees Cancel at its next look, removes what it made, and the command ends with
+// 128 + the signal, as if the signal had ended it.
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
-extern "C" void OnInterrupt(int) { g_interrupted.store(true); }
+// The first stop signal that came, 0 for none.
+std::atomic<int> g_stopSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+extern "C" void OnStopSignal(int signal) {
+  int none = 0;
+  g_stopSignal.compare_exchange_strong(none, signal);
+}
 
 }  // namespace
 
-bool InterruptRequested() { return g_interrupted.load(); }
+bool InterruptRequested() { return g_stopSignal.load() != 0; }
+
+int CancelledExitStatus() {
+  const int signal = g_stopSignal.load();
+  return 128 + (signal != 0 ? signal : SIGINT);
+}
 
 TerminalUserInterface::TerminalUserInterface() {
-  g_interrupted.store(false);
+  g_stopSignal.store(0);
   struct sigaction action {};
-  action.sa_handler = OnInterrupt;
+  action.sa_handler = OnStopSignal;
   action.sa_flags = SA_RESTART;  // a read in progress goes on; Cancel is seen at the next piece
   sigemptyset(&action.sa_mask);
-  ::sigaction(SIGINT, &action, nullptr);
+  for (int signal : kStopSignals) ::sigaction(signal, &action, nullptr);
   progressOnTerminal_ = ::isatty(STDERR_FILENO) != 0;
 }
 
 TerminalUserInterface::~TerminalUserInterface() {
   ClearProgressLine();
-  std::signal(SIGINT, SIG_DFL);
+  for (int signal : kStopSignals) std::signal(signal, SIG_DFL);
 }
 
 void TerminalUserInterface::ShowMessage(int id, MessageIcon,
@@ -108,14 +123,14 @@ void TerminalUserInterface::SendStep(std::uint64_t done) {
   DrawBar("Sending", done, sendTotal_);
 }
 
-bool TerminalUserInterface::IsSendCancelled() { return g_interrupted.load(); }
+bool TerminalUserInterface::IsSendCancelled() { return InterruptRequested(); }
 
 void TerminalUserInterface::EndSendProgress() {
   std::lock_guard<std::mutex> lock(drawMutex_);
   ClearProgressLine();
 }
 
-bool TerminalUserInterface::PollCancel() { return g_interrupted.load(); }
+bool TerminalUserInterface::PollCancel() { return InterruptRequested(); }
 
 void TerminalUserInterface::EndComposeProgress() {
   std::lock_guard<std::mutex> lock(drawMutex_);

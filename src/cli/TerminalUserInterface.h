@@ -11,7 +11,8 @@
 namespace qndv::cli {
 
 /// The user interface of `qndv`: messages on stderr as "[ID] text", questions at the
-/// terminal, a progress bar on stderr when it is a terminal, Ctrl-C as Cancel.
+/// terminal, a progress bar on stderr when it is a terminal, Ctrl-C (and SIGTERM, SIGHUP)
+/// as Cancel.
 class TerminalUserInterface : public UserInterface {
  public:
   TerminalUserInterface();
@@ -53,7 +54,12 @@ class TerminalUserInterface : public UserInterface {
   std::uint64_t sendTotal_ = 0;
 };
 
-/// True once the user pressed Ctrl-C while a TerminalUserInterface was alive.
+/// True once SIGINT (Ctrl-C), SIGTERM or SIGHUP came while a TerminalUserInterface was
+/// alive: the command cleans up and ends.
 bool InterruptRequested();
+
+/// The exit status of a command that such a signal stopped: 128 + the signal (130 for
+/// a cancel without one).
+int CancelledExitStatus();
 
 }  // namespace qndv::cli

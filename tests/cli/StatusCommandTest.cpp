@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,10 +24,11 @@ std::vector<Reply> PrinterSaying(const std::string& statusLines) {
 }
 
 ProcessResult Status(const FakePrinter& printer, std::vector<std::string> args,
-                     std::vector<std::string> env = {}) {
+                     std::vector<std::string> env = {},
+                     const std::function<void(int)>& whileRunning = {}) {
   args.insert(args.begin(), {QndvPath(), "status"});
   env.push_back("QNDV_FTP_PORT=" + std::to_string(printer.Port()));
-  return RunProgram(args, env);
+  return RunProgram(args, env, whileRunning);
 }
 
 TEST(StatusCommand, JsonTellsWhatThePrinterSaid) {
@@ -52,19 +56,22 @@ TEST(StatusCommand, APrinterThatDoesNotAnswerFails) {
     const char* what;
     std::vector<Reply> script;
     const char* json;
+    const char* message;
   };
   const Case cases[] = {
       {"hangs up",
        {FakePrinter::Close()},
        "{\"ok\": false, \"address\": \"127.0.0.1\", \"modelCode\": \"\", "
        "\"firmwareVersion\": \"\", \"pdfCapable\": false, \"pdfVersion\": \"\", "
-       "\"securityPrint\": false, \"stampCapable\": false, \"resolutionDpi\": 600}\n"},
+       "\"securityPrint\": false, \"stampCapable\": false, \"resolutionDpi\": 600}\n",
+       "[528] "},
       {"not of the family",
        {FakePrinter::Text("220 Ready\r\n"), FakePrinter::Text("331 Password\r\n"),
         FakePrinter::Text("230 Logged in\r\n"), FakePrinter::Text("500 Unknown command\r\n")},
        "{\"ok\": false, \"address\": \"127.0.0.1\", \"modelCode\": \"Others\", "
        "\"firmwareVersion\": \"\", \"pdfCapable\": false, \"pdfVersion\": \"\", "
-       "\"securityPrint\": false, \"stampCapable\": false, \"resolutionDpi\": 600}\n"},
+       "\"securityPrint\": false, \"stampCapable\": false, \"resolutionDpi\": 600}\n",
+       "[1053] "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -72,7 +79,47 @@ TEST(StatusCommand, APrinterThatDoesNotAnswerFails) {
     ProcessResult r = Status(printer, {"127.0.0.1", "--json"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, c.json);
-    EXPECT_EQ(r.err.rfind("[528] ", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
+  }
+}
+
+// What the user typed wrong is named before anything is sent.
+TEST(StatusCommand, AGluedPortOrAWrongPortVariableIsNamed) {
+  FakePrinter printer({});
+  struct Case {
+    const char* host;
+    const char* port;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"127.0.0.1:2199", "2199",
+       "[1055] \"127.0.0.1:2199\" has a port number attached. Give "
+       "the printer as 127.0.0.1, and the port as QNDV_FTP_PORT=2199.\n"},
+      {"127.0.0.1", "21x",
+       "[1054] QNDV_FTP_PORT is \"21x\", which is not a port number (1 to "
+       "65535).\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.host);
+    ProcessResult r =
+        RunProgram({QndvPath(), "status", c.host}, {std::string("QNDV_FTP_PORT=") + c.port});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, c.message);
+  }
+  EXPECT_EQ(printer.Accepted(), 0);
+}
+
+// SIGTERM and SIGHUP end a query that waits for a silent printer as Ctrl-C does.
+TEST(StatusCommand, AStopSignalEndsTheQuery) {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    FakePrinter printer({FakePrinter::Silence()});
+    ProcessResult r = Status(printer, {"127.0.0.1"}, {}, [&](int pid) {
+      for (int i = 0; i < 500 && printer.Accepted() == 0; ++i) ::usleep(10000);
+      ::kill(pid, signal);
+    });
+    EXPECT_EQ(r.status, 128 + signal);
+    EXPECT_EQ(r.err, "[1058] Asking the printer was cancelled.\n");
   }
 }
 

@@ -133,6 +133,21 @@ inline constexpr int kUploadFileUnreadable = 970;
 inline constexpr int kUploadHostInvalid = 971;
 inline constexpr int kUploadLoginInvalid = 972;
 
+// -- transport: why a printer could not be asked or sent to, and a send's stops --
+inline constexpr int kHostNotResolved = 1050;
+inline constexpr int kConnectionRefused = 1051;
+inline constexpr int kPrinterUnreachable = 1052;
+inline constexpr int kNotAPrinterOfTheFamily = 1053;
+inline constexpr int kBadFtpPort = 1054;
+inline constexpr int kPortGluedOn = 1055;
+inline constexpr int kOlderModelUnsupported = 1056;
+inline constexpr int kSendCancelled = 1057;
+inline constexpr int kQueryCancelled = 1058;
+inline constexpr int kSendBusy = 1059;
+inline constexpr int kQueueFolderMissing = 1060;
+inline constexpr int kTransferBroken = 1061;
+inline constexpr int kRemoteNameRefused = 1062;
+
 // -- printer web pages --
 // The page templates, "http://%1/..." with the printer's address for %1: the home page
 // and the two other pages, each in three columns by model (Gorse, Firth2nd, Elder,

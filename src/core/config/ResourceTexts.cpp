@@ -125,6 +125,28 @@ const ResourceText kResourceTexts[] = {
           "name or address and that the printer is switched on."},
     {528, "The printer did not answer. Check the printer name or address, and that the "
           "printer is switched on and connected to the network."},
+    // Why a printer could not be asked or sent to, and a send's stops.
+    {1050, "The printer name %1 is not known on this network. Check the name, or give the "
+           "printer's IP address."},
+    {1051, "%1 refused the connection on port %2. Check the printer's address, and "
+           "QNDV_FTP_PORT when its FTP service uses another port than 21."},
+    {1052, "Nothing answered at %1 in time. Check that the printer is switched on and "
+           "connected to the network."},
+    {1053, "%1 answered as an FTP server, but not as a printer this program sends to: it "
+           "gave no printer status."},
+    {1054, "QNDV_FTP_PORT is \"%1\", which is not a port number (1 to 65535)."},
+    {1055, "\"%1\" has a port number attached. Give the printer as %2, and the port as "
+           "QNDV_FTP_PORT=%3."},
+    {1056, "The printer at %1 is an older model that does not report its software version; "
+           "jobs cannot be sent to it."},
+    {1057, "The send was cancelled."},
+    {1058, "Asking the printer was cancelled."},
+    {1059, "A send is under way; wait until it has ended."},
+    {1060, "The printer has no queue folder %1. Choose a queue number that the printer has "
+           "(qndv: -q QUEUE; the main window: the printer number)."},
+    {1061, "The transfer to the printer broke off after %1 of %2 bytes; the printer has not "
+           "got the job."},
+    {1062, "The printer refused to store the job as %1 in %2."},
     {960, "Address: %1"},
     {961, "Model: %1"},
     {962, "Firmware version: %1"},

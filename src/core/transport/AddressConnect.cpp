@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 
@@ -12,34 +13,48 @@ namespace qndv {
 
 namespace {
 
-// Waits until `fd` can be written, at most until `deadline`.
-bool WaitWritable(int fd, std::chrono::steady_clock::time_point deadline) {
+// Waits until the connection on `fd` is made or refused, at most until `deadline`, in
+// slices between which `limits` may end the wait.
+ConnectFailure WaitConnected(int fd, std::chrono::steady_clock::time_point deadline,
+                             const WaitLimits& limits) {
   for (;;) {
+    if (limits.Cancelled()) return ConnectFailure::kCancelled;
+    if (limits.Expired()) return ConnectFailure::kTimedOut;
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return false;
+                    deadline - std::chrono::steady_clock::now())
+                    .count();
+    if (left <= 0) return ConnectFailure::kUnreachable;
     pollfd p{fd, POLLOUT, 0};
-    int ready = ::poll(&p, 1, static_cast<int>(left.count()));
-    if (ready > 0) return true;
-    if (ready == 0 || errno != EINTR) return false;
+    int ready = ::poll(&p, 1, static_cast<int>(std::min<long long>(left, limits.SliceMs())));
+    if (ready < 0 && errno != EINTR) return ConnectFailure::kUnreachable;
+    if (ready <= 0) continue;
+    int error = 0;
+    socklen_t length = sizeof error;
+    if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0) {
+      return ConnectFailure::kUnreachable;
+    }
+    if (error == 0) return ConnectFailure::kNone;
+    return error == ECONNREFUSED ? ConnectFailure::kRefused : ConnectFailure::kUnreachable;
   }
 }
 
 // A printer that is switched off, or a firewall that drops packets, answers nothing at
 // all; a plain connect would wait for minutes, so the socket connects without blocking
 // and we give it `timeoutMs`.
-bool ConnectWithin(int fd, const addrinfo& address, int timeoutMs) {
+ConnectFailure ConnectWithin(int fd, const addrinfo& address, int timeoutMs,
+                             const WaitLimits& limits) {
   int flags = ::fcntl(fd, F_GETFL, 0);
-  if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0) return false;
-  if (::connect(fd, address.ai_addr, address.ai_addrlen) != 0) {
-    if (errno != EINPROGRESS) return false;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    if (!WaitWritable(fd, deadline)) return false;
-    int error = 0;
-    socklen_t length = sizeof error;
-    if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0) return false;
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0) {
+    return ConnectFailure::kUnreachable;
   }
-  return ::fcntl(fd, F_SETFL, flags) == 0;
+  if (::connect(fd, address.ai_addr, address.ai_addrlen) != 0) {
+    if (errno == ECONNREFUSED) return ConnectFailure::kRefused;
+    if (errno != EINPROGRESS) return ConnectFailure::kUnreachable;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    ConnectFailure waited = WaitConnected(fd, deadline, limits);
+    if (waited != ConnectFailure::kNone) return waited;
+  }
+  return ::fcntl(fd, F_SETFL, flags) == 0 ? ConnectFailure::kNone : ConnectFailure::kUnreachable;
 }
 
 std::string NumericAddress(const addrinfo& address) {
@@ -53,15 +68,29 @@ std::string NumericAddress(const addrinfo& address) {
 
 }  // namespace
 
-int ConnectFirstAddress(const addrinfo* addresses, int timeoutMs, std::string* numeric) {
+int ConnectFirstAddress(const addrinfo* addresses, int timeoutMs, const WaitLimits& limits,
+                        std::string* numeric, ConnectFailure& failure) {
+  // Refused only when every address refused; one that stayed silent makes the printer
+  // unreachable rather than absent.
+  failure = ConnectFailure::kRefused;
   for (const addrinfo* a = addresses; a != nullptr; a = a->ai_next) {
     int fd = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
-    if (fd < 0) continue;
-    if (ConnectWithin(fd, *a, timeoutMs)) {
+    if (fd < 0) {
+      failure = ConnectFailure::kUnreachable;
+      continue;
+    }
+    ConnectFailure result = ConnectWithin(fd, *a, timeoutMs, limits);
+    if (result == ConnectFailure::kNone) {
       if (numeric != nullptr) *numeric = NumericAddress(*a);
+      failure = ConnectFailure::kNone;
       return fd;
     }
     ::close(fd);
+    if (result == ConnectFailure::kCancelled || result == ConnectFailure::kTimedOut) {
+      failure = result;
+      return -1;
+    }
+    if (result == ConnectFailure::kUnreachable) failure = result;
   }
   return -1;
 }

@@ -8,28 +8,41 @@
 
 #include <cerrno>
 
-#include "core/transport/AddressConnect.h"
 #include "core/transport/FtpReply.h"
+#include "core/transport/HostLookup.h"
 
 namespace qndv {
 
-ControlConnection::ControlConnection(int maxWaits) : maxWaits_(maxWaits) {}
+ControlConnection::ControlConnection(int maxWaits, WaitLimits limits)
+    : silenceLimit_(std::chrono::milliseconds(kWaitMs) * maxWaits), limits_(std::move(limits)) {}
 
 ControlConnection::~ControlConnection() { Close(); }
 
 bool ControlConnection::Connect(const std::string& host, int port, int timeoutMs,
                                 std::string* address) {
-  addrinfo hints{};
-  hints.ai_family = AF_UNSPEC;
-  hints.ai_socktype = SOCK_STREAM;
-  hints.ai_flags = AI_NUMERICSERV;
-  addrinfo* addresses = nullptr;
-  if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &addresses) != 0) {
+  AddressList addresses(nullptr, ::freeaddrinfo);
+  switch (LookUpHost(host, port, limits_, addresses)) {
+    case LookupResult::kFound:
+      break;
+    case LookupResult::kNotFound:
+      end_ = End::kNotResolved;
+      return false;
+    case LookupResult::kCancelled:
+      end_ = End::kCancelled;
+      return false;
+    case LookupResult::kTimedOut:
+      end_ = End::kTimedOut;
+      return false;
+  }
+  ConnectFailure failure = ConnectFailure::kNone;
+  fd_ = ConnectFirstAddress(addresses.get(), timeoutMs, limits_, address, failure);
+  if (fd_ < 0) {
+    end_ = failure == ConnectFailure::kRefused     ? End::kRefused
+           : failure == ConnectFailure::kCancelled ? End::kCancelled
+           : failure == ConnectFailure::kTimedOut  ? End::kTimedOut
+                                                   : End::kUnreachable;
     return false;
   }
-  fd_ = ConnectFirstAddress(addresses, timeoutMs, address);
-  ::freeaddrinfo(addresses);
-  if (fd_ < 0) return false;
   // Our command lines are short and the printer reads them, but a send must not wait
   // without end either.
   timeval limit{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
@@ -42,7 +55,10 @@ bool ControlConnection::Send(std::string_view line) {
     // MSG_NOSIGNAL: a printer that has gone makes this send fail, not end the program.
     ssize_t sent = ::send(fd_, line.data(), line.size(), MSG_NOSIGNAL);
     if (sent < 0 && errno == EINTR) continue;
-    if (sent <= 0) return false;
+    if (sent <= 0) {
+      end_ = End::kClosed;
+      return false;
+    }
     line.remove_prefix(static_cast<size_t>(sent));
   }
   return true;
@@ -51,20 +67,21 @@ bool ControlConnection::Send(std::string_view line) {
 void ControlConnection::StartReply() {
   buffer_.fill('\0');
   length_ = 0;
-  emptyWaits_ = 0;
+  silent_ = {};
 }
 
 bool ControlConnection::ReadPiece() {
   if (ReplyFull() || !WaitReadable()) return false;
   size_t received = Receive(buffer_.data() + length_, kReplyCapacity - length_);
   length_ += received;
+  if (received == 0) end_ = End::kClosed;
   return received > 0;
 }
 
 bool ControlConnection::SkipRestOfReply() {
   std::string_view reply = Reply();
   if (IsWholeReply(reply)) return true;
-  emptyWaits_ = 0;
+  silent_ = {};
   const std::string marker = LastLineMarker(reply);
   // Between pieces only the text that may still hold the marker, or once it was seen
   // the line end after it, is kept. The search begins at the reply's last line, which
@@ -89,7 +106,10 @@ bool ControlConnection::SkipRestOfReply() {
     }
     if (!WaitReadable()) return false;
     size_t received = Receive(piece, sizeof piece);
-    if (received == 0) return false;
+    if (received == 0) {
+      end_ = End::kClosed;
+      return false;
+    }
     window.append(piece, received);
   }
 }
@@ -103,13 +123,29 @@ void ControlConnection::Close() {
 
 bool ControlConnection::WaitReadable() {
   for (;;) {
+    if (limits_.Cancelled()) {
+      end_ = End::kCancelled;
+      return false;
+    }
+    if (limits_.Expired()) {
+      end_ = End::kTimedOut;
+      return false;
+    }
+    if (silent_ >= silenceLimit_) {
+      end_ = End::kSilent;
+      return false;
+    }
     pollfd p{fd_, POLLIN, 0};
-    int ready = ::poll(&p, 1, kWaitMs);
+    const auto start = std::chrono::steady_clock::now();
+    int ready = ::poll(&p, 1, limits_.SliceMs());
     // Readable, ended or failed: the receive that follows tells which.
     if (ready > 0) return true;
-    if (ready < 0 && errno != EINTR) return false;
-    // An interrupted wait counts as an empty one, so that signals cannot keep us here.
-    if (++emptyWaits_ >= maxWaits_) return false;
+    if (ready < 0 && errno != EINTR) {
+      end_ = End::kClosed;
+      return false;
+    }
+    // An interrupted wait counts as silence too, so that signals cannot keep us here.
+    silent_ += std::chrono::steady_clock::now() - start;
   }
 }
 

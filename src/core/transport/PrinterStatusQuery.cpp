@@ -7,6 +7,7 @@
 #include "core/model/ModelCodes.h"
 #include "core/transport/ControlConnection.h"
 #include "core/transport/FtpReply.h"
+#include "core/transport/HostText.h"
 #include "core/transport/ModelNameTable.h"
 
 namespace qndv {
@@ -41,16 +42,6 @@ bool HoldsLine(std::string_view text, std::string_view part) {
   return at != std::string_view::npos && text.find('\n', at) != std::string_view::npos;
 }
 
-// A host name or address never holds blanks or control bytes; one that does is refused
-// before anything is resolved or sent.
-bool IsPrintableHost(const std::string& host) {
-  if (host.empty()) return false;
-  for (unsigned char c : host) {
-    if (c < 0x21 || c == 0x7f) return false;
-  }
-  return true;
-}
-
 // Any whole reply; what it says does not matter to us.
 bool ReadReply(ControlConnection& printer) {
   printer.StartReply();
@@ -72,6 +63,22 @@ bool LogIn(ControlConnection& printer) {
 }
 
 enum class StatusAnswer { kStatus, kNotOurFamily, kNoAnswer };
+
+// Why the printer gave no answer: the connection's last wait tells.
+QueryResult NoAnswer(const ControlConnection& printer) {
+  switch (printer.LastEnd()) {
+    case ControlConnection::End::kNotResolved:
+      return QueryResult::kNotResolved;
+    case ControlConnection::End::kRefused:
+      return QueryResult::kRefused;
+    case ControlConnection::End::kUnreachable:
+      return QueryResult::kUnreachable;
+    case ControlConnection::End::kCancelled:
+      return QueryResult::kCancelled;
+    default:
+      return QueryResult::kNoAnswer;
+  }
+}
 
 // -> "SS"
 // <- "211-..." lines up to "211 Concluded": the status of a printer of our family.
@@ -161,19 +168,32 @@ bool AskSecurityPrint(ControlConnection& printer, PrinterInfo& info) {
 
 bool QueryPrinterStatus(const std::string& host, PrinterInfo& info, std::string* address,
                         const QueryOptions& options) {
-  if (!IsPrintableHost(host)) return false;
-  ControlConnection printer(options.maxReplyWaits);
-  if (!printer.Connect(host, options.port, options.connectTimeoutMs, address)) return false;
-  if (!ReadGreeting(printer) || !LogIn(printer)) return false;
+  return RunStatusQuery(host, info, address, options) == QueryResult::kAnswered;
+}
+
+QueryResult RunStatusQuery(const std::string& hostText, PrinterInfo& info, std::string* address,
+                           const QueryOptions& options) {
+  // Refused before anything is resolved or sent.
+  const HostText host = ReadHostText(hostText);
+  if (host.kind == HostText::Kind::kInvalid) return QueryResult::kInvalidHost;
+  if (host.kind == HostText::Kind::kPortGluedOn) return QueryResult::kPortGluedOn;
+  if (options.port < 1 || options.port > 65535) return QueryResult::kBadPort;
+
+  WaitLimits limits{WaitLimits::Clock::now() + options.timeLimit, options.cancel};
+  ControlConnection printer(options.maxReplyWaits, limits);
+  if (!printer.Connect(host.host, options.port, options.connectTimeoutMs, address)) {
+    return NoAnswer(printer);
+  }
+  if (!ReadGreeting(printer) || !LogIn(printer)) return NoAnswer(printer);
 
   switch (AskStatus(printer)) {
     case StatusAnswer::kNoAnswer:
-      return false;
+      return NoAnswer(printer);
     case StatusAnswer::kNotOurFamily:
       info.modelCode = kUnsupportedModel;
       info.pdfCapable = false;
       info.stampCapable = false;
-      return false;
+      return QueryResult::kNotOurFamily;
     case StatusAnswer::kStatus:
       break;
   }
@@ -184,7 +204,7 @@ bool QueryPrinterStatus(const std::string& host, PrinterInfo& info, std::string*
   if (!model) {
     info.modelCode = kUnsupportedModel;
     info.pdfCapable = false;
-    return false;
+    return QueryResult::kUnsupportedModel;
   }
   info.modelCode = *model;
   info.resolutionDpi = IsLowResolutionReply(status) ? 400 : 600;
@@ -195,14 +215,14 @@ bool QueryPrinterStatus(const std::string& host, PrinterInfo& info, std::string*
 
   if (AsksSecurityPrint(info.modelCode)) {
     // The rest of a status too long for the buffer is no answer to "site OP".
-    if (!HoldsLine(status, kStatusEnd) && !printer.SkipRestOfReply()) return false;
-    if (!AskSecurityPrint(printer, info)) return false;
+    if (!HoldsLine(status, kStatusEnd) && !printer.SkipRestOfReply()) return NoAnswer(printer);
+    if (!AskSecurityPrint(printer, info)) return NoAnswer(printer);
   } else {
     info.securityPrint = true;
   }
   // No "QUIT": the printer needs none, the connection is simply shut down.
   printer.Close();
-  return true;
+  return QueryResult::kAnswered;
 }
 
 }  // namespace qndv

@@ -1,11 +1,32 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <string>
 
 #include "core/transport/FtpPort.h"
 #include "core/transport/PrinterInfo.h"
 
 namespace qndv {
+
+/// The longest a whole status query (name look-up, connection, login, status, options)
+/// may take, whatever the printer does.
+inline constexpr std::chrono::seconds kStatusQueryTimeLimit{10};
+
+/// How a status query ended.
+enum class QueryResult {
+  kAnswered,          ///< a printer of the family told its status
+  kInvalidHost,       ///< the host is empty or holds blanks or control bytes
+  kPortGluedOn,       ///< the host has ":port" at its end
+  kBadPort,           ///< QNDV_FTP_PORT is set but is no port number
+  kNotResolved,       ///< the name is not known
+  kRefused,           ///< the connection was refused
+  kUnreachable,       ///< nothing answered the connection in time
+  kNotOurFamily,      ///< an FTP server answered, but "SS" got no "211-" status
+  kUnsupportedModel,  ///< an older model whose status lacks its software version
+  kNoAnswer,          ///< connected, then silent, hung up or too slow
+  kCancelled,         ///< the cancel predicate said stop
+};
 
 /// What a status query needs besides the printer: two switches of the extension file,
 /// which the caller reads, and how long the query may wait for the printer.
@@ -21,8 +42,13 @@ struct QueryOptions {
   int port = DefaultFtpPort();
   /// How long each address of the printer may take to accept the connection.
   int connectTimeoutMs = 3000;
-  /// How many waits of 500 ms in which nothing arrives one reply may take.
+  /// How many times 500 ms of silence one reply may take.
   int maxReplyWaits = 20;
+  /// The bound on the whole query.
+  std::chrono::milliseconds timeLimit = kStatusQueryTimeLimit;
+  /// Asked between the slices of every wait (at least every 25 ms); true ends the query.
+  /// The send driver passes the front end's PollCancel, which also keeps it alive.
+  std::function<bool()> cancel;
 };
 
 /// Logs in on the FTP control connection of `host` (a name, IPv4 or IPv6 text), asks
@@ -40,5 +66,9 @@ struct QueryOptions {
 /// one `info`.
 bool QueryPrinterStatus(const std::string& host, PrinterInfo& info, std::string* address,
                         const QueryOptions& options);
+
+/// The same query, telling how it ended.
+QueryResult RunStatusQuery(const std::string& host, PrinterInfo& info, std::string* address,
+                           const QueryOptions& options);
 
 }  // namespace qndv

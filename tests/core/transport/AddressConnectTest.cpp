@@ -58,13 +58,16 @@ TEST(ConnectFirstAddress, TheFirstAddressThatAcceptsIsUsed) {
     }
     lists[0]->ai_next = lists[1].get();
     std::string numeric = "untouched";
-    int fd = ConnectFirstAddress(lists[0].get(), 2000, &numeric);
+    ConnectFailure failure = ConnectFailure::kTimedOut;
+    int fd = ConnectFirstAddress(lists[0].get(), 2000, WaitLimits{}, &numeric, failure);
     lists[0]->ai_next = nullptr;
     if (c.connectedTo == nullptr) {
       EXPECT_EQ(fd, -1);
       EXPECT_EQ(numeric, "untouched");
+      EXPECT_EQ(failure, ConnectFailure::kRefused);
       continue;
     }
+    EXPECT_EQ(failure, ConnectFailure::kNone);
     ASSERT_GE(fd, 0);
     EXPECT_EQ(numeric, c.connectedTo);
     ::close(fd);

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -38,14 +39,32 @@ class ClosedPort {
     port_ = ntohs(v6 ? reinterpret_cast<sockaddr_in6*>(&storage)->sin6_port
                      : reinterpret_cast<sockaddr_in*>(&storage)->sin_port);
   }
-  ~ClosedPort() { ::close(fd_); }
+  ~ClosedPort() {
+    if (filler_ >= 0) ::close(filler_);
+    ::close(fd_);
+  }
   ClosedPort(const ClosedPort&) = delete;
   ClosedPort& operator=(const ClosedPort&) = delete;
 
   int Port() const { return port_; }
 
+  /// Listens (IPv4 only) with a full queue of waiting connections: the system then drops
+  /// every new connection request, as from a printer that is switched off.
+  void ListenWithFullQueue() {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(port_));
+    filler_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (::listen(fd_, 0) != 0 ||
+        ::connect(filler_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+      throw std::runtime_error("cannot fill the queue of a loopback port");
+    }
+  }
+
  private:
   int fd_ = -1;
+  int filler_ = -1;
   int port_ = 0;
 };
 

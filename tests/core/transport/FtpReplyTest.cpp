@@ -46,8 +46,8 @@ TEST(FtpPort, TheEnvironmentMayNameAnotherPort) {
     int port;
   };
   const Case cases[] = {
-      {nullptr, 21}, {"2121", 2121}, {"65535", 65535}, {"0", 21},
-      {"65536", 21}, {"21x", 21},    {"", 21},         {"-5", 21},
+      {nullptr, 21}, {"2121", 2121}, {"65535", 65535}, {"0", 0},   {"65536", 0},
+      {"21x", 0},    {"", 21},       {"-5", 0},        {"+21", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value ? c.value : "(not set)");

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ClosedPort.h"
 #include "FakePrinter.h"
 #include "PrinterSim.h"
 #include "TestSupport.h"
@@ -22,6 +23,7 @@
 namespace qndv {
 namespace {
 
+using test::ClosedPort;
 using test::FakePrinter;
 using test::PrinterSim;
 using test::TempDir;
@@ -70,47 +72,6 @@ bool HasLineStartingWith(const std::string& text, const std::string& prefix) {
   }
   return false;
 }
-
-/// A socket on a loopback port, closed with the object.
-class LoopbackSocket {
- public:
-  /// Bound to a free port of 127.0.0.1. Not listening: a connection there is refused,
-  /// and no other program can take the port meanwhile.
-  LoopbackSocket() : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    EXPECT_EQ(::bind(fd_, reinterpret_cast<sockaddr*>(&address), length), 0);
-    EXPECT_EQ(::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    port_ = ntohs(address.sin_port);
-  }
-  ~LoopbackSocket() {
-    if (filler_ >= 0) ::close(filler_);
-    ::close(fd_);
-  }
-  LoopbackSocket(const LoopbackSocket&) = delete;
-  LoopbackSocket& operator=(const LoopbackSocket&) = delete;
-
-  int Port() const { return port_; }
-
-  /// Listens with a full queue of waiting connections: the system then drops every new
-  /// connection request, as from a printer that is switched off.
-  void ListenWithFullQueue() {
-    ASSERT_EQ(::listen(fd_, 0), 0);
-    filler_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<std::uint16_t>(port_));
-    ASSERT_EQ(::connect(filler_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  }
-
- private:
-  int fd_;
-  int filler_ = -1;
-  int port_ = 0;
-};
 
 class FtpUploadTest : public ::testing::Test {
  protected:
@@ -251,7 +212,7 @@ class FtpUploadUnreachableTest : public FtpUploadTest,
                                  public ::testing::WithParamInterface<Absent> {};
 
 TEST_P(FtpUploadUnreachableTest, PrinterThatCannotBeReachedIsReportedAsSuch) {
-  LoopbackSocket socket;
+  ClosedPort socket;
   std::unique_ptr<FakePrinter> silent;
   int port = socket.Port();
   if (GetParam() == Absent::ConnectionsDropped) socket.ListenWithFullQueue();
@@ -349,7 +310,7 @@ class FtpUploadRefusedTest : public FtpUploadTest,
 // the printer as a command of its own.
 TEST_P(FtpUploadRefusedTest, UnusableRequestFailsBeforeConnecting) {
   const RefusedCase& c = GetParam();
-  LoopbackSocket socket;
+  ClosedPort socket;
   UploadRequest request = Request(c.host, socket.Port(), "Birch");
   request.userName = c.userName;
   if (c.jobMissing) request.localFile = dir_ / "missing.pjl";
