@@ -1,6 +1,11 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
+#include <memory>
 #include <optional>
 
 #include "cli/CommandLine.h"
@@ -8,6 +13,7 @@
 #include "cli/ComposeRequest.h"
 #include "cli/JobOptions.h"
 #include "cli/JobTicket.h"
+#include "cli/JobValueChecks.h"
 #include "cli/TerminalUserInterface.h"
 #include "core/config/ResourceIds.h"
 #include "core/config/ResourceStrings.h"
@@ -23,9 +29,12 @@ constexpr const char* kHelp = R"(Usage:
   qndv compose --ticket JOB.ini -o OUT
   qndv compose -o OUT [-s SETTINGS] [-u OWNER] [--model CODE] [--collate]
                [-n COPIES] [--reverse] FILE...
+  qndv compose -o OUT --settings-only [-s SETTINGS] [-u OWNER] [--model CODE]
 
-Composes the PJL job file that a printer would receive and writes it to OUT,
-without asking a printer, checking the job or converting PDF files.
+Composes the PJL job file that a printer would receive and writes it to OUT
+("-": standard output), without asking a printer, checking the job or
+converting PDF files. --settings-only composes the settings job, which lists
+no file: the printer settings and the request to print them.
 
 A job ticket is an ini file:
   [Job]            Printer, Queue, Owner, Settings, Collate, ReverseOrder,
@@ -37,9 +46,11 @@ A job ticket is an ini file:
                    ticket's values are the answer), UserNameSource,
                    EnteredUserName, Password, Daid
   [Entry1] ...     Path, Copies (1), Format (from the file's extension),
-                   PageNumber (0); the list ends at the first entry without Path
+                   PageNumber (0); entries are numbered 1, 2, 3 ... without
+                   gaps
 An absent key takes the program's own value; a key present but empty is empty.
-Relative paths in a ticket are taken from the ticket's folder.
+Relative paths in a ticket are taken from the ticket's folder. Secure print
+values follow the rules of the program's dialogs.
 
 SETTINGS is a path (it holds a '/') to a printer-settings file, or a name as the
 settings list shows it: "Printer default settings" or the title of a .prn file
@@ -47,18 +58,25 @@ of the PrinterSetting folder.
 
 Options:
   --ticket FILE    the job ticket
-  -o, --output OUT the job file to write
+  -o, --output OUT the job file to write ("-": standard output); never one of
+                   the files of the job
+  --settings-only  the settings job (no FILE)
   -s SETTINGS      the printer settings (default: the printer default settings)
-  -u OWNER         the job owner
+  -u OWNER         the job owner (no double quote)
   --model CODE     the printer's model code name (Alder, Birch, Cedar, Damson,
                    Elder, Firth2nd, Gorse, Hazel, Others)
   --collate        collated copies
   --reverse        with --collate: documents in reverse order
   -n COPIES        copies of each file (default 1)
+  --private-user NAME, --private-password-stdin, --private-id ID
+                   private print values asked at print time (see qndv send
+                   --help); without them, they are asked at the terminal
 
 Exit status: 0 when OUT holds the job file, 1 when composition failed (no OUT
 and no temporary file remain), 2 for wrong usage, 130 when cancelled (Ctrl-C).
 )";
+
+constexpr const char* kStandardOutput = "-";
 
 // The job to compose: the ticket's or the options' values over the program's own.
 bool MakeRequest(const JobTicket& t, ComposeRequest& r, UserInterface& ui) {
@@ -83,6 +101,38 @@ bool MakeRequest(const JobTicket& t, ComposeRequest& r, UserInterface& ui) {
   return true;
 }
 
+// Refuses an output that is a folder or one of the job's own files, before anything
+// is written.
+bool CheckOutput(const std::string& output, const JobTicket& ticket, UserInterface& ui) {
+  if (output == kStandardOutput) return true;
+  struct stat out {};
+  if (::stat(output.c_str(), &out) != 0) return true;
+  if (S_ISDIR(out.st_mode)) {
+    ui.ShowMessage(res::kIsAFolder, MessageIcon::Error, {output});
+    return false;
+  }
+  for (const JobTicket::Entry& e : ticket.entries) {
+    struct stat in {};
+    if (::stat(e.path.c_str(), &in) == 0 && in.st_dev == out.st_dev && in.st_ino == out.st_ino) {
+      ui.ShowMessage(res::kOutputIsPayload, MessageIcon::Error, {output});
+      return false;
+    }
+  }
+  return true;
+}
+
+// Copies the composed job to standard output in pieces; false with errno set.
+bool CopyToStandardOutput(const std::string& path) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), std::fclose);
+  if (!in) return false;
+  char piece[1 << 16];
+  size_t n;
+  while ((n = std::fread(piece, 1, sizeof piece, in.get())) > 0) {
+    if (std::fwrite(piece, 1, n, stdout) != n) return false;
+  }
+  return !std::ferror(in.get()) && std::fflush(stdout) == 0;
+}
+
 }  // namespace
 
 int RunCompose(const std::vector<std::string>& args) {
@@ -94,11 +144,12 @@ int RunCompose(const std::vector<std::string>& args) {
   TerminalUserInterface ui;
   JobTicket ticket;
   ComposeRequest request;
-  if (!LoadJob(o, JobCommand::Compose, ticket, ui) || !MakeRequest(ticket, request, ui)) {
+  if (!LoadJob(o, JobCommand::Compose, ticket, ui) || !CheckGivenValues(ticket, ui) ||
+      !CheckOutput(o.output, ticket, ui) || !MakeRequest(ticket, request, ui)) {
     return kExitFailed;
   }
-  // The ticket's private print values are the ones entered at print time.
-  ui.SetPrintTimePrivatePrint(request.ctx.privatePrintSettings);
+  // The ticket's or the options' private print values are the ones entered at print time.
+  if (ticket.privatePrintGiven) ui.SetPrintTimePrivatePrint(request.ctx.privatePrintSettings);
   request.ctx.ui = &ui;
 
   std::string jobFile = MakeSendFile(*request.job, request.ctx);
@@ -107,6 +158,15 @@ int RunCompose(const std::vector<std::string>& args) {
     return kExitCancelled;
   }
   if (jobFile.empty()) return kExitFailed;
+  if (o.output == kStandardOutput) {
+    bool copied = CopyToStandardOutput(jobFile);
+    int copyErrno = errno;
+    ::unlink(jobFile.c_str());
+    if (copied) return kExitOk;
+    ui.ShowMessage(res::kOutputNotSaved, MessageIcon::Error,
+                   {"standard output", std::strerror(copyErrno)});
+    return kExitFailed;
+  }
   std::string error;
   if (!platform::MoveFile(jobFile, o.output, error)) {
     ::unlink(jobFile.c_str());

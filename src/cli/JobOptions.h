@@ -15,6 +15,10 @@ struct JobOptions {
   std::string output;      ///< compose: the job file to write
   bool assumeYes = false;  ///< send-settings, firmware: answer the question with yes
   bool securityPinFromStdin = false;
+  bool settingsOnly = false;  ///< compose: the settings job, which lists no file
+  /// Private print values for print time: they answer the question instead of the user.
+  std::optional<std::string> privateUser, privateId;
+  bool privatePasswordFromStdin = false;
   std::vector<std::string> files;
   /// What the options set; applied over the ticket or the kept values.
   std::optional<std::string> printer, owner, settings, model, securityUser;

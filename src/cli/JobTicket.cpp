@@ -2,6 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <set>
+
 #include "cli/ComposeRequest.h"
 #include "core/config/ResourceIds.h"
 #include "core/model/CProfile.h"
@@ -37,6 +42,25 @@ class TicketFile {
     if (!text || ParseInt(*text, value)) return true;
     return Refuse("[" + section + "] " + key + " is not a whole number: \"" + *text + "\"");
   }
+  /// A whole number that must be one of `allowed`.
+  bool Take(const std::string& section, const std::string& key, int& value,
+            std::initializer_list<int> allowed) const {
+    int n = value;
+    if (!Take(section, key, n)) return false;
+    if (std::find(allowed.begin(), allowed.end(), n) == allowed.end()) {
+      std::string choices;
+      for (int a : allowed) choices += (choices.empty() ? "" : " or ") + std::to_string(a);
+      return Refuse("[" + section + "] " + key + " must be " + choices);
+    }
+    value = n;
+    return true;
+  }
+  bool HasKeys(const std::string& section) const {
+    std::vector<std::string> keys;
+    profile_.GetKeys(section, keys);
+    return !keys.empty();
+  }
+  const std::string& Path() const { return path_; }
   bool Take(const std::string& section, const std::string& key, bool& value) const {
     int n = value ? 1 : 0;
     if (!Take(section, key, n)) return false;
@@ -84,16 +108,50 @@ bool ReadSecurePrintSections(const TicketFile& t, JobTicket& ticket) {
   t.Take("PrivatePrint", "EnteredUserName", priv.enteredUserName);
   t.Take("PrivatePrint", "Password", priv.password);
   t.Take("PrivatePrint", "Daid", priv.daid);
-  return t.Take("SecurityPrint", "JobNameSource", sec.jobNameSource) &&
-         t.Take("PrivatePrint", "Timing", priv.timing) &&
-         t.Take("PrivatePrint", "UserNameSource", priv.userNameSource);
+  ticket.privatePrintGiven = t.HasKeys("PrivatePrint");
+  return t.Take("SecurityPrint", "JobNameSource", sec.jobNameSource, {0, 1}) &&
+         t.Take("PrivatePrint", "Timing", priv.timing,
+                {kPrivatePrintUseStored, kPrivatePrintAskAtPrintTime}) &&
+         t.Take("PrivatePrint", "UserNameSource", priv.userNameSource, {0, 1});
+}
+
+// The numbers of the [EntryN] sections the ticket holds.
+std::set<int> EntryNumbers(const std::string& path) {
+  std::set<int> numbers;
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    size_t open = line.find_first_not_of(" \t");
+    if (open == std::string::npos || line[open] != '[') continue;
+    size_t close = line.find(']', open);
+    if (close == std::string::npos) continue;
+    std::string name = line.substr(open + 1, close - open - 1);
+    if (name.size() <= 5) continue;
+    std::string head = name.substr(0, 5);
+    std::transform(head.begin(), head.end(), head.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    int n = 0;
+    if (head == "entry" && ParseInt(name.substr(5), n) && n > 0) numbers.insert(n);
+  }
+  return numbers;
 }
 
 bool ReadEntries(const TicketFile& t, JobTicket& ticket) {
-  for (int n = 1;; ++n) {
+  const std::set<int> numbers = EntryNumbers(t.Path());
+  // Numbered 1, 2, 3 ... without gaps: a gap would silently drop the entries after it.
+  int expected = 1;
+  for (int n : numbers) {
+    if (n != expected) {
+      return t.Refuse("[Entry" + std::to_string(expected) + "] is missing (the entries are " +
+                      "numbered 1, 2, 3 ... without gaps, and [Entry" + std::to_string(n) +
+                      "] follows)");
+    }
+    ++expected;
+  }
+  for (int n : numbers) {
     const std::string section = "Entry" + std::to_string(n);
     std::optional<std::string> path = t.Get(section, "Path");
-    if (!path) return true;
+    if (!path) return t.Refuse("[" + section + "] has no Path");
     JobTicket::Entry entry;
     entry.path = t.Resolve(*path);
     t.Take(section, "Format", entry.format);
@@ -103,6 +161,7 @@ bool ReadEntries(const TicketFile& t, JobTicket& ticket) {
     }
     ticket.entries.push_back(std::move(entry));
   }
+  return true;
 }
 
 }  // namespace
@@ -110,6 +169,10 @@ bool ReadEntries(const TicketFile& t, JobTicket& ticket) {
 bool ReadJobTicket(const std::string& path, JobTicket& ticket, UserInterface& ui) {
   TicketFile file(path, ui);
   struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    ui.ShowMessage(res::kIsAFolder, MessageIcon::Error, {path});
+    return false;
+  }
   if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return file.Refuse("no such file");
   return ReadJobSection(file, ticket) && ReadSecurePrintSections(file, ticket) &&
          ReadEntries(file, ticket);

@@ -32,12 +32,14 @@ struct JobTicket {
     int pageNumber = 0;
   };
   std::vector<Entry> entries;
+  /// True when the ticket gave private print values: they are the answer at print time.
+  bool privatePrintGiven = false;
 };
 
 /// Reads a job ticket over `ticket`: [Job] with the main window's values, [SecurityPrint]
-/// and [PrivatePrint], and [Entry1], [Entry2] ... up to the first without Path. A present,
-/// empty key is the empty text. Relative paths are taken from the ticket's folder. False
-/// when the ticket cannot be used (the user has been told why).
+/// and [PrivatePrint], and [Entry1], [Entry2] ... numbered without gaps, each with a
+/// Path. A present, empty key is the empty text. Relative paths are taken from the
+/// ticket's folder. False when the ticket cannot be used (the user has been told why).
 bool ReadJobTicket(const std::string& path, JobTicket& ticket, UserInterface& ui);
 
 }  // namespace qndv::cli

@@ -2,6 +2,8 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/JobValueChecks.h"
+#include "cli/TerminalText.h"
 #include "cli/TerminalUserInterface.h"
 #include "core/config/ConfigValues.h"
 #include "core/config/NameLists.h"
@@ -61,11 +63,7 @@ int Report(int id, EntryKind kind, const std::string& name) {
   TerminalUserInterface ui;
   std::vector<std::string> inserts{name};
   if (id == res::kNameRefusedCharacter || id == res::kExtensionRefusedCharacter) {
-    std::string refused;
-    CheckEntryText(kind, name, &refused);
-    std::string set;
-    for (char c : RefusedCharacters(kind)) set += (set.empty() ? "" : " ") + std::string(1, c);
-    inserts = {"'" + refused + "'", set};
+    inserts = RefusedCharacterInserts(kind, name);
   } else if (id == res::kNameListNotWritten) {
     inserts = {ConfigFilePath(ConfigStore::UserConfigFile)};
   }
@@ -84,7 +82,7 @@ struct ListCommand {
 // add's options differ; list and remove are alike for both lists.
 int Run(const ListCommand& c, const std::vector<std::string>& args, bool allowPrivate) {
   if (args.empty() || (args.size() == 1 && args[0] == "list")) {
-    for (const std::string& entry : c.read()) std::cout << entry << "\n";
+    for (const std::string& entry : c.read()) std::cout << TerminalSafe(entry) << "\n";
     return kExitOk;
   }
   for (const std::string& a : args) {

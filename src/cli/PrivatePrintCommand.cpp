@@ -1,10 +1,9 @@
-#include <unistd.h>
-
 #include <iostream>
 #include <optional>
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/TerminalText.h"
 #include "cli/TerminalUserInterface.h"
 #include "core/config/CRegistry.h"
 #include "core/config/ResourceIds.h"
@@ -50,11 +49,12 @@ int Show(const PrivatePrintSettings& s) {
             << "  timing:    " << TimingText(s.timing) << "\n"
             << "  owner:     "
             << (s.userNameSource == 1
-                    ? Resources().Get(res::kEnteredNameSource) + ": " + s.enteredUserName
+                    ? Resources().Get(res::kEnteredNameSource) + ": " +
+                          TerminalSafe(s.enteredUserName)
                     : Resources().Get(res::kLoginNameSource) + ": " + ShownLoginName())
             << "\n"
             << "  password:  " << (s.password.empty() ? "none" : "stored (not shown)") << "\n"
-            << "  daid:      " << (s.daid.empty() ? "none" : s.daid) << "\n";
+            << "  daid:      " << (s.daid.empty() ? "none" : TerminalSafe(s.daid)) << "\n";
   return kExitOk;
 }
 
@@ -63,6 +63,8 @@ int Usage(const std::string& why) { return UsageError("private-print", why); }
 int Set(const std::vector<std::string>& args, PrivatePrintSettings s, CRegistry& registry,
         const std::string& key) {
   PrivatePrintInput in{s.userNameSource, s.enteredUserName, s.password, s.daid, s.timing};
+  bool noPassword = false;
+  bool passwordFromStdin = false;
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) { return TakeValue(args, i, out); };
@@ -80,14 +82,18 @@ int Set(const std::vector<std::string>& args, PrivatePrintSettings s, CRegistry&
     } else if (a == "--daid") {
       if (!value(in.daid)) return Usage("--daid needs an identifier (\"\" for none)");
     } else if (a == "--no-password") {
-      in.password.clear();
+      noPassword = true;
     } else if (a == "--password-stdin") {
-      if (::isatty(STDIN_FILENO)) std::cerr << "Password: " << std::flush;
-      std::getline(std::cin, in.password);
+      passwordFromStdin = true;
     } else {
       return Usage("unknown option " + a);
     }
   }
+  if (noPassword && passwordFromStdin) {
+    return Usage("give either --password-stdin or --no-password");
+  }
+  if (noPassword) in.password.clear();
+  if (passwordFromStdin) ReadInputLine("Password", true, in.password);
   TerminalUserInterface ui;
   if (int id = ValidatePrivatePrint(in, false)) {
     ui.ShowMessage(id);

@@ -8,7 +8,11 @@
 #include <iostream>
 #include <string>
 
+#include "cli/TerminalText.h"
+#include "core/config/ResourceIds.h"
 #include "core/config/ResourceStrings.h"
+#include "core/secureprint/LoginName.h"
+#include "core/secureprint/SecurePrintValidation.h"
 
 namespace qndv::cli {
 
@@ -26,6 +30,13 @@ static_assert(std::atomic<int>::is_always_lock_free);
 extern "C" void OnStopSignal(int signal) {
   int none = 0;
   g_stopSignal.compare_exchange_strong(none, signal);
+}
+
+// Inserts come from outside (file names, printer replies): shown escaped.
+std::vector<std::string> SafeInserts(const std::vector<std::string>& inserts) {
+  std::vector<std::string> safe;
+  for (const std::string& insert : inserts) safe.push_back(TerminalSafe(insert));
+  return safe;
 }
 
 }  // namespace
@@ -56,30 +67,40 @@ void TerminalUserInterface::ShowMessage(int id, MessageIcon,
                                         const std::vector<std::string>& inserts) {
   std::lock_guard<std::mutex> lock(drawMutex_);
   ClearProgressLine();
-  std::cerr << "[" << id << "] " << Resources().Format(id, inserts) << std::endl;
+  std::cerr << "[" << id << "] " << Resources().Format(id, SafeInserts(inserts)) << std::endl;
 }
 
 void TerminalUserInterface::ShowText(const std::string& text, MessageIcon) {
   std::lock_guard<std::mutex> lock(drawMutex_);
   ClearProgressLine();
-  std::cerr << text << std::endl;
+  // A system's error text may span lines; what it quotes may hold anything.
+  std::string shown;
+  size_t start = 0;
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    shown += TerminalSafe(std::string_view(text).substr(start, end - start)) + "\n";
+  }
+  std::cerr << shown << TerminalSafe(std::string_view(text).substr(start)) << std::endl;
 }
 
 bool TerminalUserInterface::AskYesNo(int id, const std::vector<std::string>& inserts) {
   ClearProgressLine();
-  std::string question = "[" + std::to_string(id) + "] " + Resources().Format(id, inserts);
+  std::string question =
+      "[" + std::to_string(id) + "] " + Resources().Format(id, SafeInserts(inserts));
   if (assumeYes_) {
     std::cerr << question << " yes" << std::endl;
     return true;
   }
   if (!::isatty(STDIN_FILENO)) {
     std::cerr << question << " no (no terminal to answer at; --yes answers yes)" << std::endl;
+    answeredNo_ = true;
     return false;
   }
   std::cerr << question << " [y/N] " << std::flush;
   std::string answer;
   std::getline(std::cin, answer);
-  return !answer.empty() && (answer[0] == 'y' || answer[0] == 'Y');
+  bool yes = !answer.empty() && (answer[0] == 'y' || answer[0] == 'Y');
+  answeredNo_ = answeredNo_ || !yes;
+  return yes;
 }
 
 void TerminalUserInterface::BeginComposeProgress() { lastDraw_ = {}; }
@@ -138,9 +159,50 @@ void TerminalUserInterface::EndComposeProgress() {
 }
 
 bool TerminalUserInterface::PromptPrivatePrint(PrivatePrintSettings& settings) {
-  if (!printTimeValues_) return false;
-  settings = *printTimeValues_;
-  return true;
+  if (printTimeValues_) {
+    settings = *printTimeValues_;
+    return true;
+  }
+  {
+    std::lock_guard<std::mutex> lock(drawMutex_);
+    ClearProgressLine();
+  }
+  if (!::isatty(STDIN_FILENO)) {
+    ShowMessage(res::kPrivatePrintNoTerminal, MessageIcon::Error);
+    return false;
+  }
+  // The dialog at print time: the fields start empty, and a value it refuses is asked
+  // for again. The end of the input (Ctrl-D) cancels.
+  const ResourceStrings& texts = Resources();
+  for (;;) {
+    PrivatePrintInput in;
+    in.timing = settings.timing;
+    std::string source;
+    if (!ReadInputLine(texts.Format(res::kPrivatePrintPromptSource, {ShownLoginName()}) + " [1]",
+                       false, source)) {
+      return false;
+    }
+    if (source != "" && source != "1" && source != "2") continue;
+    in.userNameSource = source == "2" ? 1 : 0;
+    if (in.userNameSource == 1 &&
+        !ReadInputLine(texts.Get(res::kPrivatePrintPromptUserName), false, in.userName)) {
+      return false;
+    }
+    if (!ReadInputLine(texts.Get(res::kPrivatePrintPromptPassword), true, in.password) ||
+        !ReadInputLine(texts.Get(res::kPrivatePrintPromptDaid), false, in.daid)) {
+      return false;
+    }
+    if (int id = ValidatePrivatePrint(in, true)) {
+      ShowMessage(id, MessageIcon::Warning);
+      continue;
+    }
+    settings.set = 1;
+    settings.userNameSource = in.userNameSource;
+    if (in.userNameSource == 1) settings.enteredUserName = in.userName;
+    settings.password = in.password;
+    settings.daid = in.daid;
+    return true;
+  }
 }
 
 void TerminalUserInterface::ClearProgressLine() {

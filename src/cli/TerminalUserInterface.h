@@ -38,6 +38,8 @@ class TerminalUserInterface : public UserInterface {
   /// Answers given beforehand (a job ticket, --yes): no question is asked then.
   void SetPrintTimePrivatePrint(const PrivatePrintSettings& values) { printTimeValues_ = values; }
   void SetAssumeYes(bool yes) { assumeYes_ = yes; }
+  /// True once a question was answered no.
+  bool AnsweredNo() const { return answeredNo_; }
 
  private:
   void ClearProgressLine();
@@ -45,6 +47,7 @@ class TerminalUserInterface : public UserInterface {
 
   std::optional<PrivatePrintSettings> printTimeValues_;
   bool assumeYes_ = false;
+  bool answeredNo_ = false;
   bool progressShown_ = false;
   bool progressOnTerminal_ = false;
   std::chrono::steady_clock::time_point lastDraw_{};

@@ -74,6 +74,13 @@ TEST_F(ComposeCommandTest, FailuresPrintTheirMessagesAndLeaveNothing) {
   WriteFile(dir / "block-fails.ini",
             "[Job]\nSettings=" + (dir / "broken.prn") + "\n[Entry1]\nPath=" + kData + "plan.plt\n");
   WriteFile(dir / "broken.prn", "[QNDV]\nRAVOV Version=1.0.0\n");
+  const std::string plan = kData + "plan.plt";
+  WriteFile(dir / "gap.ini", "[Entry1]\nPath=" + plan + "\n[Entry3]\nPath=" + plan + "\n");
+  WriteFile(dir / "no-path.ini", "[Entry1]\nPath=" + plan + "\n[Entry2]\nCopies=2\n");
+  WriteFile(dir / "format.ini", "[Entry1]\nPath=" + plan + "\nFormat=HPGL3\n");
+  WriteFile(dir / "folder.ini", "[Entry1]\nPath=" + dir.Path() + "\n");
+  const std::string same = dir / "same.plt";
+  WriteFile(same, "IN;");
   struct Case {
     std::vector<std::string> args;
     int status;
@@ -82,9 +89,23 @@ TEST_F(ComposeCommandTest, FailuresPrintTheirMessagesAndLeaveNothing) {
   const Case cases[] = {
       {{"--ticket", dir / "bad-settings.ini", "-o", out}, 1, "[480] "},
       {{"--ticket", dir / "bad-copies.ini", "-o", out}, 1, "[902] "},
-      {{"--ticket", dir / "missing-file.ini", "-o", out}, 1, dir / "absent.plt: "},
-      {{"--ticket", dir / "injected.ini", "-o", out}, 1, "[901] @PJL ENTER LANGUAGE cannot"},
-      {{"--ticket", dir / "block-fails.ini", "-o", out}, 1, "[516] "},
+      {{"--ticket", dir / "missing-file.ini", "-o", out}, 1, "[1002] " + dir / "absent.plt"},
+      {{"--ticket", dir / "injected.ini", "-o", out}, 1, "[251] plan.plt: "},
+      {{"--ticket", dir / "gap.ini", "-o", out},
+       1,
+       "[902] The job ticket " + dir / "gap.ini cannot "
+                                       "be used: [Entry2] is missing"},
+      {{"--ticket", dir / "no-path.ini", "-o", out}, 1, "[902] "},
+      {{"--ticket", dir / "format.ini", "-o", out}, 1, "[251] plan.plt: "},
+      {{"--ticket", dir / "folder.ini", "-o", out}, 1, "[1003] " + dir.Path() + " is a folder"},
+      {{"--ticket", dir.Path(), "-o", out}, 1, "[1003] " + dir.Path() + " is a folder"},
+      {{"-o", out, dir.Path()}, 1, "[1003] " + dir.Path() + " is a folder"},
+      {{"-o", dir.Path(), plan}, 1, "[1003] " + dir.Path() + " is a folder"},
+      {{"-o", out, "-s", dir.Path(), plan}, 1, "[1003] " + dir.Path() + " is a folder"},
+      {{"-o", same, same}, 1, "[1012] " + same},
+      {{"-o", out}, 2, "[905] give FILE"},
+      {{"-o", out, "--settings-only", plan}, 2, "[905] --settings-only"},
+      {{"--ticket", dir / "block-fails.ini", "-o", out}, 1, "[1006] "},
       {{"--ticket", dir / "absent.ini", "-o", out}, 1, "[902] "},
       {{"-o", out, "-s", dir / "no-version.prn", kData + "plan.plt"}, 1, "[480] "},
       {{"-o", dir / "no/such/folder/job.pjl", kData + "plan.plt"}, 1, "[903] "},
@@ -93,12 +114,52 @@ TEST_F(ComposeCommandTest, FailuresPrintTheirMessagesAndLeaveNothing) {
       {{"-o", out, "-n", "0", "a.plt"}, 2, "[905] "},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.args[1]);
+    SCOPED_TRACE(c.args.back());
     ProcessResult r = Compose(c.args);
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.err.substr(0, c.err.size()), c.err) << r.err;
     ExpectNothingLeft();
   }
+  EXPECT_EQ(ReadFile(same), "IN;");  // a payload is never overwritten by its own job
+}
+
+TEST_F(ComposeCommandTest, SettingsFileMissingAKeyNamesIt) {
+  std::string prn = ReadFile(kData + "../jobcompose/full.prn");
+  size_t at = prn.find("\nMediaType=");
+  ASSERT_NE(at, std::string::npos);
+  prn.erase(at + 1, prn.find('\n', at + 1) - at);
+  WriteFile(dir / "lacking.prn", prn);
+  ProcessResult r = Compose({"-o", out, "-s", dir / "lacking.prn", kData + "plan.plt"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err.rfind("[1006] The printer settings file " + dir / "lacking.prn" +
+                            " lacks the key MediaType in section [MediaType].\n[516] ",
+                        0),
+            0u)
+      << r.err;
+  ExpectNothingLeft();
+}
+
+TEST_F(ComposeCommandTest, JobGoesToStandardOutputOrTheSettingsJobAlone) {
+  ProcessResult toFile = Compose({"-o", out, "-u", "Drafting", kData + "plan.plt"});
+  ASSERT_EQ(toFile.status, 0) << toFile.err;
+  ProcessResult toStdout = Compose({"-o", "-", "-u", "Drafting", kData + "plan.plt"});
+  ASSERT_EQ(toStdout.status, 0) << toStdout.err;
+  // The job identifier differs from run to run; everything else is the same.
+  auto withoutIds = [](std::string job) {
+    for (const char* key : {"@PJL JOB NAME = \"", "@PJL EOJ NAME = \""}) {
+      size_t at = job.find(key);
+      if (at != std::string::npos) job.erase(at, job.find('\n', at) - at);
+    }
+    return job;
+  };
+  EXPECT_EQ(withoutIds(toStdout.out), withoutIds(ReadFile(out)));
+  EXPECT_TRUE(FilesStartingWith(tmp.Path(), "KWT").empty());
+
+  ProcessResult settings = Compose(
+      {"-o", "-", "--settings-only", "-u", "Admin", "-s", kData + "../jobcompose/full.prn"});
+  ASSERT_EQ(settings.status, 0) << settings.err;
+  EXPECT_NE(settings.out.find("@PJL INQUIRE LPARM : HPGL IPARM : PRINT CURRENT\n"),
+            std::string::npos);
 }
 
 TEST_F(ComposeCommandTest, CtrlCCancelsTheComposition) {
