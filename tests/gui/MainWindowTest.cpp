@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "WindowTestSupport.h"
+#include "core/config/ConfigValues.h"
 #include "core/config/KeptValues.h"
 #include "core/config/ResourceIds.h"
 #include "core/joblist/CPrintJob.h"
@@ -21,6 +22,7 @@
 #include "gui/common/ResourceText.h"
 #include "gui/mainwindow/JobListModel.h"
 #include "gui/mainwindow/MainWindow.h"
+#include "gui/send/WindowUserInterface.h"
 
 using qndv::gui::AppServices;
 using qndv::gui::FileDialogs;
@@ -60,6 +62,7 @@ class MainWindowTest : public QObject {
   void printerSettingsChecksTheFile();
   void missingHelpFileIsNamed();
   void everyControlHasItsOwnName();
+  void startUpChecksTheInstallation();
   void registrationSwitchesEndAtOnce_data();
   void registrationSwitchesEndAtOnce();
 
@@ -342,6 +345,21 @@ void MainWindowTest::everyControlHasItsOwnName() {
   }
 }
 
+void MainWindowTest::startUpChecksTheInstallation() {
+  qndv::gui::WindowUserInterface ui(nullptr);
+  AppServices started;
+  QVERIFY(qndv::gui::StartServices(started, ui));
+  QVERIFY(messages_.ids.isEmpty());
+  QCOMPARE(started.helpFile, folder_.Home() + "/help/index.html");
+  QVERIFY(started.errorLog != nullptr);
+  QCOMPARE(qndv::ReadText(qndv::ConfigId::InstallPath), folder_.Home() + "/");
+
+  std::filesystem::remove(folder_.Home() + "/machine.reg");
+  AppServices refused;
+  QVERIFY(!qndv::gui::StartServices(refused, ui));
+  QCOMPARE(messages_.ids, QList<int>{qndv::res::kNotInstalled});
+}
+
 void MainWindowTest::registrationSwitchesEndAtOnce_data() {
   QTest::addColumn<QString>("argument");
   QTest::addColumn<bool>("registration");
@@ -357,6 +375,13 @@ void MainWindowTest::registrationSwitchesEndAtOnce() {
   QFETCH(QString, argument);
   QFETCH(bool, registration);
   QCOMPARE(qndv::gui::IsRegistrationSwitch(argument.toStdString()), registration);
+  if (registration) {
+    // The program ends at once, without a window.
+    const qndv::test::ProcessResult run = qndv::test::RunProgram(
+        {std::string(QNDV_PROGRAM_DIR) + "/QNDravelle", argument.toStdString()},
+        {"QT_QPA_PLATFORM=minimal"});
+    QCOMPARE(run.status, 0);
+  }
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -66,6 +66,12 @@ class SendTest : public QObject {
   void cancelDuringTheUploadIsANormalEnd();
   void cancelDuringCompositionSendsNothing();
   void closingDuringASendWaitsForItsEnd();
+  void sendSettings_data();
+  void sendSettings();
+  void firmwareIsSentAfterItsQuestion_data();
+  void firmwareIsSentAfterItsQuestion();
+  void webPageRefusals_data();
+  void webPageRefusals();
 
  private:
   void StartPrinter(const QStringList& options = {});
@@ -219,7 +225,7 @@ void SendTest::failuresAreReportedInMessageBoxes_data() {
   QTest::addColumn<int>("message");
   QTest::newRow("refused login") << QStringList{"--refuse-login"} << true << 531;
   QTest::newRow("unsupported model") << QStringList{"--model", "FenmarkK50"} << true << 722;
-  QTest::newRow("no printer") << QStringList{} << false << 528;
+  QTest::newRow("no printer") << QStringList{} << false << int(qndv::res::kConnectionRefused);
 }
 
 void SendTest::failuresAreReportedInMessageBoxes() {
@@ -293,6 +299,100 @@ void SendTest::closingDuringASendWaitsForItsEnd() {
   QCOMPARE(messages_.ids, QList<int>{qndv::res::kCloseDuringSend});
   QVERIFY(!window_->IsSending());
   QVERIFY(NoJobFileLeft());
+}
+
+void SendTest::sendSettings_data() {
+  QTest::addColumn<QString>("settings");
+  QTest::addColumn<bool>("answer");
+  QTest::addColumn<QList<int>>("messages");
+  QTest::addColumn<QStringList>("stored");
+  QTest::newRow("a settings file") << "full" << true << QList<int>{qndv::res::kSendSettingsConfirm}
+                                   << QStringList{"plt03p/SetupPrint.pjl"};
+  QTest::newRow("not confirmed") << "full" << false << QList<int>{qndv::res::kSendSettingsConfirm}
+                                 << QStringList{};
+  QTest::newRow("the printer's own defaults")
+      << qndv::gui::ResText(qndv::res::kDefaultSettingsName) << true
+      << QList<int>{qndv::res::kSendSettingsConfirm, qndv::res::kNoSettingsToSend} << QStringList{};
+}
+
+void SendTest::sendSettings() {
+  QFETCH(QString, settings);
+  QFETCH(bool, answer);
+  QFETCH(QList<int>, messages);
+  QFETCH(QStringList, stored);
+  std::filesystem::copy_file(std::string(QNDV_TEST_DATA) + "/jobcompose/full.prn",
+                             folder_.Home() + "/PrinterSetting/full.prn",
+                             std::filesystem::copy_options::overwrite_existing);
+  StartPrinter({"--model", "FenmarkR410"});
+  Open();
+  auto* choice = qobject_cast<QComboBox*>(Control("settings"));
+  choice->setCurrentIndex(choice->findText(settings));
+  QCOMPARE(choice->currentText(), settings);
+  messages_.answers = {answer};
+  QTest::mouseClick(qobject_cast<QPushButton*>(Control("sendSettings")), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(!window_->IsSending(), 20000);
+  QCOMPARE(messages_.ids, messages);
+  QCOMPARE(Stored(), stored);
+  QVERIFY(NoJobFileLeft());
+  QVERIFY(Control("sendSettings")->isEnabled());
+}
+
+void SendTest::firmwareIsSentAfterItsQuestion_data() {
+  QTest::addColumn<bool>("answer");
+  QTest::addColumn<QList<int>>("messages");
+  QTest::newRow("yes") << true
+                       << QList<int>{qndv::res::kFirmwareConfirm, qndv::res::kFirmwareInstalled};
+  QTest::newRow("no") << false << QList<int>{qndv::res::kFirmwareConfirm};
+}
+
+void SendTest::firmwareIsSentAfterItsQuestion() {
+  QFETCH(bool, answer);
+  QFETCH(QList<int>, messages);
+  // Firmware installation mode on.
+  const std::string ini = folder_.Home() + "/QNDVExtensionFile.ini";
+  std::string text = qndv::test::ReadFile(ini);
+  if (const size_t at = text.find("FWInstMODE=0"); at != std::string::npos) text[at + 11] = '1';
+  qndv::test::WriteFile(ini, text);
+  const std::string firmware = files_ / "fw0210.pjl";
+  qndv::test::WriteFile(firmware, "\x1b%-12345X@PJL UPGRADE\r\nfirmware image");
+  StartPrinter({"--model", "FenmarkR630"});
+  app_ = std::make_unique<AppServices>();
+  app_->firmwareInstallMode = true;
+  window_ = std::make_unique<MainWindow>(*app_);
+  qobject_cast<QSpinBox*>(Control("printerNumber"))->setValue(3);
+  auto* choice = qobject_cast<QComboBox*>(Control("settings"));
+  QCOMPARE(choice->itemText(0), qndv::gui::ResText(qndv::res::kFirmwareSettingsName));
+  choice->setCurrentIndex(0);
+  AddFile(QString::fromStdString(firmware));
+  messages_.answers = {answer};
+  window_->Print();
+  QTRY_VERIFY_WITH_TIMEOUT(!window_->IsSending(), 20000);
+  QCOMPARE(messages_.ids, messages);
+  QVERIFY(messages_.texts.first().contains("fw0210.pjl"));
+  if (answer) {
+    QCOMPARE(qndv::test::ReadFile(storage_ / "plt03p/fw0210.pjl"), qndv::test::ReadFile(firmware));
+  } else {
+    QCOMPARE(Stored(), QStringList());
+  }
+  QVERIFY(NoJobFileLeft());
+}
+
+void SendTest::webPageRefusals_data() {
+  QTest::addColumn<QString>("printer");
+  QTest::addColumn<int>("message");
+  QTest::newRow("no printer") << "" << int(qndv::res::kNoPrinterForWebPage);
+  QTest::newRow("a refused model") << "127.0.0.1" << int(qndv::res::kModelRefused);
+}
+
+void SendTest::webPageRefusals() {
+  QFETCH(QString, printer);
+  QFETCH(int, message);
+  StartPrinter({"--model", "FenmarkK50"});
+  Open();
+  qobject_cast<QComboBox*>(Control("printer"))->setEditText(printer);
+  window_->findChild<QAction*>("actionHomePage")->trigger();
+  QCOMPARE(messages_.ids, QList<int>{message});
+  QVERIFY(Control("print")->isEnabled());
 }
 
 QTEST_MAIN(SendTest)

@@ -63,6 +63,18 @@ bool IsRegistrationSwitch(std::string_view argument) {
   return EqualsNoCase(argument, "RegServer") || EqualsNoCase(argument, "UnregServer");
 }
 
+bool StartServices(AppServices& app, qndv::UserInterface& ui) {
+  if (!CheckInstallation(ui)) return false;
+  app.edition = GetEditionKey();
+  const SendSettings settings = LoadSendSettings();
+  app.pdfAvailable = settings.pdfConversionAvailable;
+  app.privatePrint = settings.privatePrint;
+  app.firmwareInstallMode = IsFirmwareInstallMode();
+  app.errorLog = std::make_unique<ErrorLog>();
+  app.helpFile = HelpFilePath();
+  return true;
+}
+
 int RunApplication(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (IsRegistrationSwitch(argv[i])) return 0;
@@ -72,22 +84,15 @@ int RunApplication(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("QN-Dravelle"));
   QApplication::setApplicationDisplayName(ResText(res::kWindowTitle));
   QApplication::setDesktopFileName(QStringLiteral("QNDravelle"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/qndv/QNDravelle.svg")));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/qndv/QNDravelle.png")));
   SetInterfaceFont();
 
   auto app = std::make_unique<AppServices>();
   {
     // The installation check speaks through message boxes, before the window exists.
     WindowUserInterface startUi(nullptr);
-    if (!CheckInstallation(startUi)) return 1;
+    if (!StartServices(*app, startUi)) return 1;
   }
-  app->edition = GetEditionKey();
-  const SendSettings settings = LoadSendSettings();
-  app->pdfAvailable = settings.pdfConversionAvailable;
-  app->privatePrint = settings.privatePrint;
-  app->firmwareInstallMode = IsFirmwareInstallMode();
-  app->errorLog = std::make_unique<ErrorLog>();
-  app->helpFile = HelpFilePath();
 
   int status = 0;
   {

@@ -37,7 +37,9 @@ class WindowUserInterface;
 ///   push button  "Add files...", "Add folder...", "Remove", "Remove all", "Move up",
 ///                "Move down", "Edit printer settings...", "Security print settings...",
 ///                "Private print settings...", "Options...", "Send settings", "Print"
-///   combo box    "Printer", "Owner", "Printer settings" (printer and owner editable)
+///   combo box    "Printer", "Owner", "Printer settings" (printer and owner editable).
+///                On Linux, Qt gives a combo box its current text as its AT-SPI name: find
+///                it through the label of that name (the label's LABEL_FOR relation).
 ///   spin button  "Printer number", "Copies of every file"
 ///   check box    "Collate", "Reverse order", "Security print"
 ///   menus        "File", "Job", "Tools", "Help" (their items carry the button texts,
