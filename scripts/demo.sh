@@ -41,4 +41,4 @@ echo; echo "The printer received:"
 grep '^received' "$demo/printer.log"
 job=$demo/printer/plt03p/floorplan.plt.pjl
 echo; echo "Its PJL lines, without the drawings' bytes and the 128 pen lines of each drawing:"
-tr -c '[:print:]\n' '.' <"$job" | grep -a '@PJL' | grep -av 'PEN[0-9]*[A-Z]* = ' || true
+/usr/bin/python3 scripts/show-pjl-lines.py --without-pens "$job"

@@ -18,7 +18,7 @@ int RunStatus(const std::vector<std::string>& args);
 int RunWeb(const std::vector<std::string>& args);
 int RunPdfInfo(const std::vector<std::string>& args);
 
-/// The install step, not listed in the help: creates the installation key.
+/// The install step: creates the installation key.
 int RunInstallKey(const std::vector<std::string>& args);
 
 /// The start of every command: false, after message 523, when the program is

@@ -6,6 +6,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/TerminalText.h"
 #include "cli/TerminalUserInterface.h"
 #include "core/config/CRegistry.h"
 #include "core/config/ConfigValues.h"
@@ -51,16 +52,9 @@ std::string Where(const std::string& path) {
   return Exists(path) ? path : path + "  (not there yet)";
 }
 
-// Stored texts come from files a user may edit: no control character reaches the terminal.
-std::string Printable(const std::string& text) {
-  std::string out;
-  for (char c : text) out += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
-  return out;
-}
-
 std::string Joined(const std::vector<std::string>& items) {
   std::string out;
-  for (const std::string& item : items) out += (out.empty() ? "" : ", ") + Printable(item);
+  for (const std::string& item : items) out += (out.empty() ? "" : ", ") + TerminalSafe(item);
   return out;
 }
 
@@ -94,10 +88,12 @@ std::pair<std::string, bool> Shown(const ConfigValue& v) {
       bool set = stored && !stored->empty();
       std::string text = ReadText(v.id);
       if (v.kind == ConfigKind::Switch) {
-        text = ReadSwitch(v.id) ? "TRUE (on)" : text.empty() ? "off" : Printable(text) + " (off)";
+        text = ReadSwitch(v.id) ? "TRUE (on)"
+               : text.empty()   ? "off"
+                                : TerminalSafe(text) + " (off)";
         return {text, set};
       }
-      return {text.empty() ? "\"\"" : Printable(text), set};
+      return {text.empty() ? "\"\"" : TerminalSafe(text), set};
     }
   }
 }
@@ -131,7 +127,7 @@ int Show() {
   const std::string edition = GetEditionKey();
   const std::string logFolder = ErrorLog::DefaultFolder();
   Line(out, "Program folder", Where(GetProgramFolder()));
-  Line(out, "Edition", edition.empty() ? "(none: an ordinary edition)" : Printable(edition));
+  Line(out, "Edition", edition.empty() ? "(none: an ordinary edition)" : TerminalSafe(edition));
   Line(out, "Settings key", GetSettingsKeyPath());
   Line(out, "Installed", IsInstalled() ? "yes" : "no: the installation key is missing");
   out << "Registry files\n";
@@ -188,7 +184,8 @@ int RunInstallKey(const std::vector<std::string>& args) {
   if (!args.empty()) {
     std::cout << "Usage: qndv install-key\n\nThe install step: creates the installation key "
                  "in the program folder\n(machine.reg) with the default FTP user name and "
-                 "password, keeping\nvalues already there.\n";
+                 "password, keeping\nvalues already there.\n\nExit status: 0 when the key is "
+                 "written, 1 when it cannot be, 2 for\nwrong usage.\n";
     return args[0] == "-h" || args[0] == "--help" ? kExitOk : kExitUsage;
   }
   TerminalUserInterface ui;

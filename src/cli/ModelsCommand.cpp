@@ -8,6 +8,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/TerminalText.h"
 #include "core/config/ResourceIds.h"
 #include "core/config/ResourceStrings.h"
 #include "core/model/CPlotter.h"
@@ -23,14 +24,16 @@ constexpr const char* kHelp = R"(Usage: qndv models [--edition TEXT]
 Shows what the printer model description (PJLConfig.txt of the PrinterSetting
 folder) offers: every list with the label a settings page shows and the value a
 printer-settings file stores (label -> value), the ranges of the number fields,
-the pen and stamp styles, and the paper groups with their output and paper sizes.
+the pen and stamp styles, and the paper groups with their output and paper
+sizes.
 A preset (default.org or a .prn file) should hold only these values.
 
 Some finisher lists depend on the edition of the installation; the lists are
 shown as the installation's edition reads them.
 
 Options:
-  --edition TEXT   show the lists as edition TEXT reads them (such as JP, AP, TC)
+  --edition TEXT   show the lists as edition TEXT reads them (such as JP, AP,
+                   TC)
   -h, --help       this text
 
 Exit status: 0, 1 when there is no model description, 2 for wrong usage.
@@ -40,7 +43,7 @@ int Usage(const std::string& why) { return UsageError("models", why); }
 
 std::string Joined(const std::vector<std::string>& items) {
   std::string text;
-  for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
+  for (const std::string& item : items) text += (text.empty() ? "" : ", ") + TerminalSafe(item);
   return text.empty() ? "(none)" : text;
 }
 
@@ -49,7 +52,8 @@ std::string EditionName(const std::string& edition) { return edition.empty() ? "
 void PrintPairs(const PairList& list, const char* indent) {
   if (list.labels.empty()) std::cout << indent << "(empty)\n";
   for (size_t i = 0; i < list.labels.size(); ++i) {
-    std::cout << indent << list.labels[i] << " -> " << list.values[i] << "\n";
+    std::cout << indent << TerminalSafe(list.labels[i]) << " -> " << TerminalSafe(list.values[i])
+              << "\n";
   }
 }
 
@@ -157,7 +161,8 @@ void PrintPaperGroups(const CPlotter& plotter) {
                "group (or are all AUTO_<roll group>).\n";
   if (groups.empty()) std::cout << "  (none)\n";
   for (const Group& g : groups) {
-    std::cout << "  " << g.value << ": " << g.label << " (" << g.roles << ")\n";
+    std::cout << "  " << TerminalSafe(g.value) << ": " << TerminalSafe(g.label) << " (" << g.roles
+              << ")\n";
     PairList sizes;
     plotter.GetOutputSizeList(g.value, sizes.labels, sizes.values);
     std::cout << "    output sizes\n";

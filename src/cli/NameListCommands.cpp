@@ -23,8 +23,8 @@ The printer list of the main window: [Printer Name] of QNDVUserConfig.ini in
 the program folder, newest first.
 
   list              one entry a line, as the list shows it
-  add HOST          adds a printer (host name or address) at the top of the list;
-                    a name may not contain [ ] ; =
+  add HOST          adds a printer (host name or address) at the top of the
+                    list; a name may not contain [ ] ; =
   --private         with private print: the entry carries the private-print
                     marker (" *"), and jobs sent to it ask for the private print
                     settings

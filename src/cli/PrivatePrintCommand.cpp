@@ -23,9 +23,9 @@ constexpr const char* kHelp = R"(Usage:
                          [--user-name NAME] [--password-stdin | --no-password]
                          [--daid ID]
 
-Private print sends each job with an owner, a password and an optional identifier,
-so that the printer gives the job only to its owner. The settings are kept for the
-current user; the password is never shown.
+Private print sends each job with an owner, a password and an optional
+identifier, so that the printer gives the job only to its owner. The settings
+are kept for the current user; the password is never shown.
 
   --timing stored   use the stored owner and password for every job
   --timing ask      ask for them at print time (the default)
@@ -37,7 +37,11 @@ current user; the password is never shown.
   --daid ID         the identifier sent with each job (empty: none)
 
 What is not given stays as stored. With --timing ask, owner and password are
-asked at print time and not stored.
+asked at print time and not stored. --password-stdin and --no-password do not
+go together.
+
+Exit status: 0 when shown or stored, 1 when a value is refused or the settings
+cannot be stored (the message says which), 2 for wrong usage.
 )";
 
 std::string TimingText(int timing) {

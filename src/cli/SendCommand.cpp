@@ -22,11 +22,14 @@ namespace {
 constexpr const char* kSendHelp = R"(Usage:
   qndv send [--ticket JOB.ini] [-P PRINTER] [-q QUEUE] [-u OWNER] [-s SETTINGS]
             [--collate] [--reverse] [-n COPIES] [--yes]
-            [--security --security-user NAME --pin-stdin] [FILE...]
+            [--security --security-user NAME --pin-stdin]
+            [--private-user NAME] [--private-id ID] [--private-password-stdin]
+            [FILE...]
 
 Sends files to a printer: asks the printer who it is, checks the job, composes
 one PJL job and uploads it into the printer's queue folder ("plt" + two-digit
-queue + "p") by FTP, with a progress bar on stderr. Ctrl-C cancels.
+queue + "p") by FTP, with a progress bar on stderr, and says what it sent.
+Ctrl-C cancels.
 
 What is not given is taken from the last send (printer, owner, queue, settings),
 so after one use `qndv send plan.plt` is enough. A job ticket (see
@@ -41,24 +44,35 @@ qndv compose --help) gives the job list and the main window's values.
   -n COPIES       copies of each file
   --security      security print: the printer holds the job until it is
                   released there with the PIN; --security-user NAME and the
-                  PIN on the first line of standard input (--pin-stdin)
-  --yes           answer the firmware installation question with yes
+                  PIN on the first line of standard input (--pin-stdin) go
+                  with it
+  --private-user NAME, --private-id ID, --private-password-stdin
+                  private print values for a job whose private print asks at
+                  print time: the owner, the identifier, and the password on
+                  a line of standard input (after the PIN). Without them the
+                  values are asked at the terminal, and with no terminal the
+                  job is not sent
+  --yes           answer yes to the questions a send may ask: the firmware
+                  installation, and whether to send a job without a PDF file
+                  that cannot be converted. Without --yes they are asked at
+                  the terminal, and with no terminal answered no
 
 The printer's FTP port is 21, or QNDV_FTP_PORT. Exit status: 0 when the printer
 has the whole job, 1 when it does not, 2 for wrong usage, 130 when cancelled.
 )";
 
 constexpr const char* kSendSettingsHelp = R"(Usage:
-  qndv send-settings [-P PRINTER] [-q QUEUE] [-u OWNER] [-s SETTINGS] [--reverse]
-                     [--yes]
+  qndv send-settings [-P PRINTER] [-q QUEUE] [-u OWNER] [-s SETTINGS]
+                     [--reverse] [--yes]
 
 Sends only the printer settings: the printer takes them as its defaults and
 prints its current settings for each language. The job is stored on the
 printer as "SetupPrint.pjl". What is not given is taken from the last send.
---yes answers the confirmation; without it, it is asked at the terminal.
+--yes answers the confirmation; without it, it is asked at the terminal, and
+with no terminal answered no.
 
-The printer's FTP port is 21, or QNDV_FTP_PORT. Exit status: 0 when the printer has the whole job, 1 when it does not, 2 for
-wrong usage, 130 when cancelled.
+The printer's FTP port is 21, or QNDV_FTP_PORT. Exit status: 0 when the printer
+has the whole job, 1 when it does not, 2 for wrong usage, 130 when cancelled.
 )";
 
 // The values a later send starts from, as the main window keeps them on closing.

@@ -5,6 +5,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/JsonText.h"
+#include "cli/TerminalText.h"
 #include "cli/TerminalUserInterface.h"
 #include "core/config/ConfigValues.h"
 #include "core/config/ExtensionFile.h"
@@ -61,13 +62,15 @@ void PrintJson(bool ok, const std::string& address, const PrinterInfo& info) {
 
 void PrintLines(const std::string& address, const PrinterInfo& info) {
   const ResourceStrings& texts = Resources();
-  std::cout << texts.Format(res::kStatusAddress, {address}) << "\n"
-            << texts.Format(res::kStatusModel, {info.modelCode}) << "\n";
+  // What the printer sent may hold anything: it reaches the terminal escaped.
+  std::cout << texts.Format(res::kStatusAddress, {TerminalSafe(address)}) << "\n"
+            << texts.Format(res::kStatusModel, {TerminalSafe(info.modelCode)}) << "\n";
   if (!info.firmwareVersion.empty()) {
-    std::cout << texts.Format(res::kStatusFirmware, {info.firmwareVersion}) << "\n";
+    std::cout << texts.Format(res::kStatusFirmware, {TerminalSafe(info.firmwareVersion)}) << "\n";
   }
-  std::cout << (info.pdfCapable ? texts.Format(res::kStatusPdfOption, {info.pdfVersion})
-                                : texts.Get(res::kStatusNoPdfOption))
+  std::cout << (info.pdfCapable
+                    ? texts.Format(res::kStatusPdfOption, {TerminalSafe(info.pdfVersion)})
+                    : texts.Get(res::kStatusNoPdfOption))
             << "\n"
             << texts.Get(info.stampCapable ? res::kStatusStampOption : res::kStatusNoStampOption)
             << "\n"

@@ -35,9 +35,11 @@ void PrintHelp() {
     std::cout << "  " << c.name << std::string(15 - std::string(c.name).size(), ' ') << c.summary
               << "\n";
   }
-  std::cout << "  version        print the program's version\n\n"
-               "qndv COMMAND --help explains a command. Messages appear on stderr as "
-               "\"[ID] text\".\n";
+  std::cout << "  install-key    the install step: create the installation key\n"
+               "  version        print the program's version\n\n"
+               "qndv COMMAND --help explains a command. Messages appear on stderr as\n"
+               "\"[ID] text\". Exit status: 0 on success, 1 on failure, 2 for wrong usage,\n"
+               "130 when cancelled.\n";
 }
 
 }  // namespace

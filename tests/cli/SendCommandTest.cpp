@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "PrinterSim.h"
 #include "TestSupport.h"
@@ -113,6 +114,61 @@ TEST_F(SendCommandTest, FailuresAreReportedAndLeaveNoJobFile) {
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_FALSE(r.err.empty());
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    ExpectNoJobFileLeft();
+  }
+}
+
+TEST_F(SendCommandTest, ASentJobIsReported) {
+  PrinterSim printer("127.0.0.1", {"--storage", storage.Path()});
+  ProcessResult r = Qndv({"send", "-P", "127.0.0.1", "-q", "3", "-u", "Drafting", "-s",
+                          kData + "../jobcompose/full.prn", kData + "plan.plt"},
+                         printer.Port());
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::string sent = Stored("plt03p/plan.plt.pjl");
+  EXPECT_NE(r.err.find("[1005] Sent plan.plt.pjl to 127.0.0.1, queue folder plt03p: " +
+                       std::to_string(sent.size()) + " bytes.\n"),
+            std::string::npos)
+      << r.err;
+}
+
+// Every send that ends without the printer having a job says why, with a message.
+TEST_F(SendCommandTest, NothingSentSaysWhy) {
+  const std::string pdfData = std::string(QNDV_TEST_DATA) + "/pdf/";
+  ::mkdir((work / "Documents").c_str(), 0755);  // the PDF work folder goes below it
+  WriteFile(work / "negative.pdf",
+            "%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n2 0 obj\n"
+            "<< /Type /Pages /Kids [] /Count -3 >>\nendobj\ntrailer\n<< /Root 1 0 R >>\n%%EOF\n");
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> messages;  // in this order on stderr
+  };
+  const Case cases[] = {
+      // A PDF whose page tree counts no page cannot be converted: the only file is left out.
+      {{"send", "--yes", work / "negative.pdf"}, {"[683] ", "[1001] "}},
+      {{"send", "--yes", pdfData + "no-catalog.pdf"}, {"[683] ", "[1001] "}},
+      // No terminal to answer at: the answer is no.
+      {{"send", work / "negative.pdf", kData + "plan.plt"}, {"[683] ", "[1000] "}},
+      {{"send-settings", "-s", kData + "../jobcompose/full.prn"}, {"[638] ", "[1000] "}},
+      {{"send", work / "absent.plt"}, {"[1002] "}},
+      {{"send", work.Path()}, {"[1003] "}},
+  };
+  PrinterSim printer("127.0.0.1", {"--storage", storage.Path(), "--model", "FenmarkR630"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    std::vector<std::string> args = c.args;
+    args.insert(args.begin() + 1, {"-P", "127.0.0.1", "-q", "3", "-u", "Drafting"});
+    std::vector<std::string> argv{QndvPath()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    ProcessResult r = RunProgram(
+        argv, {"HOME=" + work.Path(), "TMPDIR=" + tmp.Path(), "XDG_CONFIG_HOME=" + config.Path(),
+               "QNDV_FTP_PORT=" + std::to_string(printer.Port())});
+    EXPECT_EQ(r.status, 1) << r.err;
+    size_t at = 0;
+    for (const std::string& m : c.messages) {
+      at = r.err.find(m, at);
+      EXPECT_NE(at, std::string::npos) << m << " in " << r.err;
+    }
+    EXPECT_TRUE(FilesStartingWith(storage / "plt03p", "").empty());
     ExpectNoJobFileLeft();
   }
 }

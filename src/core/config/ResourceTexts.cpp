@@ -119,7 +119,8 @@ const ResourceText kResourceTexts[] = {
     {693, "Firmware can be installed only on the current printer models."},
     {695, "The firmware file is sent. The printer installs it and restarts."},
     {698, "Sending the firmware file was cancelled."},
-    {683, "%1 cannot be converted for this printer. Send the other files without it?"},
+    {683, "%1 cannot be converted for this printer. Leave it out and send the rest of the "
+          "job? (A job of this file alone is then not sent.)"},
     // -- transport --
     {527, "The printer did not answer, so its web page cannot be opened. Check the printer "
           "name or address and that the printer is switched on."},

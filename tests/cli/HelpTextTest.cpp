@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "TestSupport.h"
+
+namespace qndv::test {
+namespace {
+
+// Every command's --help: on stdout, lines that fit 80 columns, and the exit statuses.
+TEST(HelpText, EveryCommandExplainsItselfWithinEightyColumns) {
+  const char* commands[] = {"compose",  "send",   "send-settings", "config",
+                            "printers", "owners", "models",        "private-print",
+                            "status",   "web",    "pdfinfo",       "install-key"};
+  std::vector<std::vector<std::string>> runs{{QndvPath(), "--help"}};
+  for (const char* c : commands) runs.push_back({QndvPath(), c, "--help"});
+  for (const auto& argv : runs) {
+    SCOPED_TRACE(argv.size() > 2 ? argv[1] : "qndv");
+    ProcessResult r = RunProgram(argv);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("Exit status"), std::string::npos) << r.out;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+  }
+}
+
+TEST(HelpText, ListsEveryCommandAndWhatYesAnswers) {
+  ProcessResult top = RunProgram({QndvPath(), "--help"});
+  EXPECT_NE(top.out.find("install-key"), std::string::npos);
+  ProcessResult send = RunProgram({QndvPath(), "send", "--help"});
+  for (const char* text : {"firmware", "PDF file", "--private-user", "--private-password-stdin"}) {
+    EXPECT_NE(send.out.find(text), std::string::npos) << text;
+  }
+  // The README names the same commands.
+  std::string readme = ReadFile(std::string(QNDV_SOURCE_DIR) + "/README.md");
+  EXPECT_NE(readme.find("qndv install-key"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qndv::test
