@@ -123,7 +123,7 @@ int Set(const std::vector<std::string>& args, PrivatePrintSettings s, CRegistry&
 int RunPrivatePrint(const std::vector<std::string>& args) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h") {
     std::cout << kHelp;
-    return args.empty() ? kExitUsage : kExitOk;
+    return args.empty() ? Usage("private-print takes show or set") : kExitOk;
   }
   CRegistry registry;
   const std::string key = GetSettingsKeyPath();

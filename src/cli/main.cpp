@@ -5,6 +5,9 @@
 #include "ProductVersion.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/TerminalText.h"
+#include "core/config/ResourceIds.h"
+#include "core/config/ResourceStrings.h"
 
 namespace {
 
@@ -28,6 +31,14 @@ constexpr Command kCommands[] = {
     {"pdfinfo", qndv::cli::RunPdfInfo, "what a PDF file's page structure says"},
 };
 
+// A usage error of qndv itself: "[905] why" and where the commands are listed.
+int UsageError(const std::string& why) {
+  namespace res = qndv::res;
+  std::cerr << "[" << res::kUsageError << "] " << qndv::Resources().Format(res::kUsageError, {why})
+            << "\n(qndv --help lists the commands)" << std::endl;
+  return qndv::cli::kExitUsage;
+}
+
 void PrintHelp() {
   std::cout << "Usage: qndv COMMAND [OPTIONS]\n\n"
                "Sends plot files to wide-format printers as PJL jobs.\n\nCommands:\n";
@@ -48,7 +59,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty() || args[0] == "-h" || args[0] == "--help" || args[0] == "help") {
     PrintHelp();
-    return args.empty() ? qndv::cli::kExitUsage : qndv::cli::kExitOk;
+    return args.empty() ? UsageError("give a command") : qndv::cli::kExitOk;
   }
   std::string name = args[0];
   args.erase(args.begin());
@@ -65,6 +76,5 @@ int main(int argc, char** argv) {
     if (!help && !qndv::cli::StartUp()) return qndv::cli::kExitFailed;
     return c.run(args);
   }
-  std::cerr << "qndv: unknown command \"" << name << "\" (qndv --help lists them)" << std::endl;
-  return qndv::cli::kExitUsage;
+  return UsageError("unknown command \"" + qndv::cli::TerminalSafe(name) + "\"");
 }

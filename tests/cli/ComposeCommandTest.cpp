@@ -139,6 +139,22 @@ TEST_F(ComposeCommandTest, SettingsFileMissingAKeyNamesIt) {
   ExpectNothingLeft();
 }
 
+TEST_F(ComposeCommandTest, MissingSettingsFolderIsNamed) {
+  // A program folder with everything but PrinterSetting/.
+  TempDir home;
+  for (const char* name :
+       {"machine.reg", "Res.ini", "QNDVUserConfig.ini", "QNDVExtensionFile.ini"}) {
+    WriteFile(home / name, ReadFile(std::string(QNDV_PROGRAM_DIR) + "/" + name));
+  }
+  ProcessResult r =
+      RunProgram({QndvPath(), "compose", "-o", out, "-s", "Standard", kData + "plan.plt"},
+                 {"TMPDIR=" + tmp.Path(), "QNDV_HOME=" + home.Path()});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err.rfind("[1007] The printer settings folder " + home / "PrinterSetting", 0), 0u)
+      << r.err;
+  ExpectNothingLeft();
+}
+
 TEST_F(ComposeCommandTest, JobGoesToStandardOutputOrTheSettingsJobAlone) {
   ProcessResult toFile = Compose({"-o", out, "-u", "Drafting", kData + "plan.plt"});
   ASSERT_EQ(toFile.status, 0) << toFile.err;

@@ -36,5 +36,19 @@ TEST(HelpText, ListsEveryCommandAndWhatYesAnswers) {
   EXPECT_NE(readme.find("qndv install-key"), std::string::npos);
 }
 
+TEST(HelpText, WrongUsageSaysWhyWithAMessage) {
+  const std::vector<std::vector<std::string>> cases = {
+      {}, {"bogus\x1b[2J"}, {"private-print"}, {"status"}, {"config", "bogus"}, {"compose"}};
+  for (const auto& args : cases) {
+    std::vector<std::string> argv{QndvPath()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    ProcessResult r = RunProgram(argv);
+    SCOPED_TRACE(args.empty() ? "qndv" : args[0]);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.rfind("[905] ", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace qndv::test

@@ -149,6 +149,8 @@ TEST_F(SendCommandTest, NothingSentSaysWhy) {
       // No terminal to answer at: the answer is no.
       {{"send", work / "negative.pdf", kData + "plan.plt"}, {"[683] ", "[1000] "}},
       {{"send-settings", "-s", kData + "../jobcompose/full.prn"}, {"[638] ", "[1000] "}},
+      // Private print asked at print time, with no terminal to ask at and no values given.
+      {{"send", "-P", "127.0.0.1 *", kData + "plan.plt"}, {"[1004] ", "[631] "}},
       {{"send", work / "absent.plt"}, {"[1002] "}},
       {{"send", work.Path()}, {"[1003] "}},
   };
