@@ -60,6 +60,7 @@ class MainWindowTest : public QObject {
   void removeCommands();
   void securityPrintCancelledFirstTimeStaysOff();
   void printerSettingsChecksTheFile();
+  void escapeAndEnterKeepTheWindowOpen();
   void missingHelpFileIsNamed();
   void everyControlHasItsOwnName();
   void startUpChecksTheInstallation();
@@ -305,6 +306,19 @@ void MainWindowTest::printerSettingsChecksTheFile() {
   window_->EditPrinterSettings();
   QCOMPARE(messages_.ids, QList<int>{480});
   QVERIFY(settings->isEnabled());
+  // The options sheet says just as plainly that it comes later.
+  messages_.Clear();
+  QTest::mouseClick(Child<QPushButton>("options"), Qt::LeftButton);
+  QCOMPARE(messages_.ids, QList<int>{qndv::res::kOptionsLater});
+}
+
+void MainWindowTest::escapeAndEnterKeepTheWindowOpen() {
+  for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+    QTest::keyClick(window_.get(), key);
+    QTest::keyClick(Child<QComboBox>("owner"), key);
+    QVERIFY(window_->isVisible());
+  }
+  QVERIFY(messages_.ids.isEmpty());
 }
 
 void MainWindowTest::missingHelpFileIsNamed() {
