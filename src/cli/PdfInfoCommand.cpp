@@ -81,6 +81,11 @@ int RunPdfInfo(const std::vector<std::string>& args) {
   PDFInfo reader;
   reader.SetPath(o.argument);
   reader.SetName(name);
+  std::error_code ec;
+  if (std::filesystem::is_directory(o.argument, ec)) {
+    Tell(res::kIsAFolder, MessageIcon::Error, {o.argument});
+    return kExitFailed;
+  }
   if (!reader.IsReadable()) {
     Tell(res::kPdfNotOpened, MessageIcon::Error, {o.argument});
     return kExitFailed;

@@ -49,6 +49,9 @@ TEST(PdfInfoCommand, FilesWithoutPagesFail) {
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.out, "");
   EXPECT_NE(missing.err.find("[986] "), std::string::npos) << missing.err;
+  ProcessResult folder = PdfInfo({dir.Path()});
+  EXPECT_EQ(folder.status, 1);
+  EXPECT_EQ(folder.err.rfind("[1003] " + dir.Path() + " is a folder", 0), 0u) << folder.err;
 
   WriteFile(dir / "text.pdf", "not a PDF at all\n");
   ProcessResult text = PdfInfo({dir / "text.pdf", "--json"});
