@@ -6,7 +6,7 @@ include(GNUInstallDirs)
 set(QNDV_INSTALL_PROGRAM_DIR "${CMAKE_INSTALL_LIBDIR}/qn-dravelle" CACHE STRING
     "The program folder, relative to the installation prefix")
 
-install(TARGETS qndv RUNTIME DESTINATION ${QNDV_INSTALL_PROGRAM_DIR})
+install(TARGETS qndv QNDravelle RUNTIME DESTINATION ${QNDV_INSTALL_PROGRAM_DIR})
 install(TARGETS lmqenc LIBRARY DESTINATION ${QNDV_INSTALL_PROGRAM_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/lmqenclib/lmqenc.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 # The two ini files are the user's to edit (the options sheet writes them): an installation
@@ -16,6 +16,14 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${QNDV_INSTALL_PROGRAM
         PATTERN samples EXCLUDE
         PATTERN QNDVUserConfig.ini EXCLUDE
         PATTERN QNDVExtensionFile.ini EXCLUDE)
+
+# The desktop program in the desktop's menus, with its icon.
+install(FILES ${PROJECT_SOURCE_DIR}/desktop/qn-dravelle.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/desktop/qn-dravelle.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${PROJECT_SOURCE_DIR}/desktop/qn-dravelle.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps)
 
 install(CODE "set(QNDV_INSTALL_PROGRAM_DIR \"${QNDV_INSTALL_PROGRAM_DIR}\")
               set(QNDV_INSTALL_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
@@ -44,13 +52,16 @@ install(CODE [[
   file(CHMOD "${program}/machine.reg"
        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
-  # qndv on the PATH: a link into the program folder (the program follows it back there).
+  # qndv and QNDravelle on the PATH: links into the program folder (the programs follow
+  # them back there).
   set(bin "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${QNDV_INSTALL_BINDIR}")
   file(REAL_PATH "${bin}" realBin)
   if(NOT realBin STREQUAL program)
     file(MAKE_DIRECTORY "${bin}")
-    file(RELATIVE_PATH target "${bin}" "${program}/qndv")
-    message(STATUS "Installing: ${bin}/qndv -> ${target}")
-    file(CREATE_LINK "${target}" "${bin}/qndv" SYMBOLIC)
+    foreach(exe qndv QNDravelle)
+      file(RELATIVE_PATH target "${bin}" "${program}/${exe}")
+      message(STATUS "Installing: ${bin}/${exe} -> ${target}")
+      file(CREATE_LINK "${target}" "${bin}/${exe}" SYMBOLIC)
+    endforeach()
   endif()
 ]])
