@@ -94,11 +94,13 @@ TEST_F(SendCommandTest, FailuresAreReportedAndLeaveNoJobFile) {
   };
   const Case cases[] = {
       {"refused login", {"--refuse-login"}, true, "[531] "},
-      {"missing queue folder", {"--queues", "5"}, true, "550"},
-      // libcurl words a dropped connection by when it notices: any error text will do.
-      {"dropped connection", {"--drop-after", "1000"}, true, ""},
+      {"missing queue folder",
+       {"--queues", "5"},
+       true,
+       "[1060] The printer has no queue folder plt03p. "},
+      {"dropped connection", {"--drop-after", "1000"}, true, "[1061] "},
       {"unsupported model", {"--model", "FenmarkK50"}, true, "[722] "},
-      {"no printer", {}, false, "[528] "},
+      {"no printer", {}, false, "[1051] 127.0.0.1 refused the connection on port 1. "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

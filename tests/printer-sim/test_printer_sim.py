@@ -10,6 +10,7 @@ import queue
 import re
 import signal
 import socket
+import struct
 import subprocess
 import sys
 import tempfile
@@ -311,6 +312,25 @@ class UploadTest(unittest.TestCase):
                                  "incomplete plt03p/big.pjl: upload cut short after 10000 bytes")
                 with open(os.path.join(printer.storage, "plt03p", "big.pjl"), "rb") as stored:
                     self.assertEqual(stored.read(), big[:10000])
+
+    def test_a_reset_from_the_sender_is_an_incomplete_upload(self):
+        # FTP ends a file with the orderly close of the data connection; a sender that
+        # breaks the transfer off resets it instead, and the printer must not take the
+        # part it got for a whole job.
+        printer = Printer(self)
+        for passive in (True, False):
+            with self.subTest(passive=passive):
+                f = printer.ftp()
+                self.addCleanup(f.close)
+                f.set_pasv(passive)
+                f.cwd("plt03p")
+                data = f.transfercmd("STOR cut.pjl")
+                data.sendall(b"\x1b%-12345X@PJL JOB\n" + b"x" * 50000)
+                data.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+                data.close()
+                self.assertTrue(printer.expect("incomplete").startswith("incomplete plt03p/cut.pjl"))
+                with self.assertRaisesRegex(ftplib.error_temp, "^426"):
+                    f.voidresp()
 
     def test_temporary_storage_is_removed_at_exit(self):
         printer = Printer(self, storage=False)

@@ -83,6 +83,13 @@ std::string PrinterSim::Output() const {
   return output_;
 }
 
+bool PrinterSim::WaitForOutput(const std::string& text) const {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, kStartLimit, [&] {
+    return ended_ || output_.find(text) != std::string::npos;
+  }) && output_.find(text) != std::string::npos;
+}
+
 void PrinterSim::Drain(int fd) {
   char buffer[4096];
   for (;;) {

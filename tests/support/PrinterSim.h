@@ -25,6 +25,8 @@ class PrinterSim {
   int Port() const { return port_; }
   /// Everything it printed on standard output so far.
   std::string Output() const;
+  /// Waits (a bounded time) until its output holds `text`; false when it does not come.
+  bool WaitForOutput(const std::string& text) const;
 
  private:
   void Drain(int fd);
@@ -34,7 +36,7 @@ class PrinterSim {
   int port_ = 0;
   std::thread reader_;
   mutable std::mutex mutex_;
-  std::condition_variable changed_;
+  mutable std::condition_variable changed_;
   std::string output_;
   bool ended_ = false;
 };

@@ -1,17 +1,19 @@
 #include "core/transport/FtpUpload.h"
 
 #include <curl/curl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <set>
 
-#include "core/config/ResourceIds.h"
-#include "core/config/ResourceStrings.h"
 #include "core/model/ModelCodes.h"
 #include "core/text/TextCut.h"
+#include "core/transport/WaitLimits.h"
 
 namespace qndv {
 
@@ -19,13 +21,17 @@ UploadProgress::~UploadProgress() = default;
 
 namespace {
 
-constexpr std::size_t kBlockSize = 4096;
-constexpr std::size_t kErrorTextLimit = 1023;
+// Progress counts steps of this many bytes; the bytes themselves travel in blocks of
+// kBlockSize, which keeps the copy as cheap as libcurl's own tool.
+constexpr std::uint32_t kStepSize = 4096;
+constexpr long kBlockSize = 1024 * 1024;
+constexpr std::size_t kDetailLimit = 1023;
 // A printer that takes less than a byte a second, or leaves a command unanswered, for
 // this long has stopped taking the job: end with an error instead of waiting for ever.
 constexpr long kStallSeconds = 30;
 
 using CurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+using MultiHandle = std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)>;
 using FileHandle = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
 void InitCurlOnce() {
@@ -84,61 +90,65 @@ struct Transfer {
   std::FILE* file;
   UploadProgress& progress;
   std::uint64_t size;
+  std::uint64_t bytesRead = 0;
+  std::uint64_t stepsReported = 0;
   bool started = false;
   bool cancelled = false;
   bool readFailed = false;
-  std::string lastReply;  ///< the printer's last reply line
   bool printerAnswered = false;
+  std::set<curl_socket_t> sockets;  ///< the open sockets of this transfer
 };
 
 void StartOnce(Transfer& t) {
   if (t.started) return;
   t.started = true;
-  t.progress.Start(t.size, kBlockSize);
+  t.progress.Start(t.size, kStepSize);
 }
 
-/// Hands libcurl the next block of the job file. 0 only at the end of the file; Cancel
-/// and read errors abort, and the upload tells them apart by the flags.
+/// Hands libcurl the next block of the job file. 0 only at the end of the file; a read
+/// error aborts. On Cancel the transfer pauses, and the upload breaks it off.
 std::size_t ReadBlock(char* buffer, std::size_t size, std::size_t count, void* data) {
   Transfer& t = *static_cast<Transfer*>(data);
   StartOnce(t);
-  if (t.progress.IsCancelled()) {
+  if (t.cancelled || t.progress.IsCancelled()) {
     t.cancelled = true;
-    return CURL_READFUNC_ABORT;
+    return CURL_READFUNC_PAUSE;
   }
-  // libcurl's upload buffer is never below 16 KB, so a whole block always fits.
-  const std::size_t got = std::fread(buffer, 1, std::min(size * count, kBlockSize), t.file);
+  const std::size_t got = std::fread(buffer, 1, size * count, t.file);
   if (got == 0 && std::ferror(t.file)) {
     t.readFailed = true;
     return CURL_READFUNC_ABORT;
   }
-  if (got > 0) t.progress.Step();
+  t.bytesRead += got;
+  const std::uint64_t steps = (t.bytesRead + kStepSize - 1) / kStepSize;
+  if (steps > t.stepsReported) {
+    t.progress.Advance(steps - t.stepsReported);
+    t.stepsReported = steps;
+  }
   return got;
 }
 
-/// Lets Cancel end the upload while the printer is slow to connect, answer or take data.
-int WatchCancel(void* data, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  Transfer& t = *static_cast<Transfer*>(data);
-  if (!t.progress.IsCancelled()) return 0;
-  t.cancelled = true;
-  return 1;
-}
-
 /// libcurl passes every reply line of the control connection here.
-std::size_t KeepReply(char* text, std::size_t size, std::size_t count, void* data) {
-  Transfer& t = *static_cast<Transfer*>(data);
-  t.printerAnswered = true;
-  t.lastReply.assign(text, size * count);
-  while (!t.lastReply.empty() && (t.lastReply.back() == '\n' || t.lastReply.back() == '\r')) {
-    t.lastReply.pop_back();
-  }
+std::size_t NoteReply(char*, std::size_t size, std::size_t count, void* data) {
+  static_cast<Transfer*>(data)->printerAnswered = true;
   return size * count;
 }
 
-std::string CutErrorText(const std::string& text) {
-  std::string cut = CutToBytes(text, kErrorTextLimit);
-  while (!cut.empty() && (cut.back() == '\n' || cut.back() == '\r')) cut.pop_back();
-  return cut;
+int KeepSocket(void* data, curl_socket_t fd, curlsocktype) {
+  static_cast<Transfer*>(data)->sockets.insert(fd);
+  return CURL_SOCKOPT_OK;
+}
+
+int CloseSocket(void* data, curl_socket_t fd) {
+  static_cast<Transfer*>(data)->sockets.erase(fd);
+  return ::close(fd);
+}
+
+/// Makes every open socket of the transfer end with a reset instead of an orderly close:
+/// an FTP data connection that closes in order tells the printer the file is complete.
+void BreakOff(const Transfer& t) {
+  const linger reset{1, 0};
+  for (curl_socket_t fd : t.sockets) ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
 }
 
 /// libcurl 7.88 complains that inet_ntop failed whenever it listens for the printer's
@@ -148,18 +158,38 @@ bool IsListenNoise(const std::string& detail) {
   return detail.rfind("sa_addr inet_ntop() failed", 0) == 0;
 }
 
-/// libcurl's text for the failure, its details and the printer's error reply, a line
-/// each. The first line is what the send driver matches: a printer that never said a
-/// word before the time ran out could not be reached, as one that refused the
-/// connection, so both carry libcurl's text for the latter.
-std::string FailureText(CURLcode code, const std::string& detail, const Transfer& t) {
-  if (code == CURLE_OPERATION_TIMEDOUT && !t.printerAnswered) code = CURLE_COULDNT_CONNECT;
-  std::string text = curl_easy_strerror(code);
-  if (!detail.empty() && detail != text && !IsListenNoise(detail)) text += "\n" + detail;
-  if (!t.lastReply.empty() && (t.lastReply[0] == '4' || t.lastReply[0] == '5')) {
-    text += "\n" + t.lastReply;
+/// libcurl's own text for the failure, as one line.
+std::string DetailLine(CURLcode code, const std::string& detail) {
+  std::string line =
+      !detail.empty() && !IsListenNoise(detail) ? detail : std::string(curl_easy_strerror(code));
+  std::replace_if(
+      line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return CutToBytes(line, kDetailLimit);
+}
+
+/// The kind of failure that a result code of libcurl stands for.
+UploadStatus StatusOf(CURLcode code, const Transfer& t) {
+  switch (code) {
+    case CURLE_OK:
+      return UploadStatus::kSent;
+    case CURLE_LOGIN_DENIED:
+      return UploadStatus::kLoginRefused;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+      return UploadStatus::kUnreachable;
+    case CURLE_OPERATION_TIMEDOUT:
+      // A printer that never said a word could not be reached, as one that refused.
+      return t.printerAnswered ? UploadStatus::kTransferBroken : UploadStatus::kUnreachable;
+    case CURLE_REMOTE_ACCESS_DENIED:  // CWD refused: no queue folder of that name
+      return UploadStatus::kQueueFolderMissing;
+    case CURLE_UPLOAD_FAILED:  // STOR refused
+      return UploadStatus::kRemoteNameRefused;
+    case CURLE_READ_ERROR:
+      return UploadStatus::kLocalFileUnreadable;
+    default:
+      return UploadStatus::kTransferBroken;
   }
-  return CutErrorText(text);
 }
 
 void SetOptions(CURL* curl, const std::string& url, const UploadRequest& request, Transfer& t,
@@ -174,15 +204,17 @@ void SetOptions(CURL* curl, const std::string& url, const UploadRequest& request
   // connection's mode.
   curl_easy_setopt(curl, CURLOPT_PROXY, "");
   curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+  curl_easy_setopt(curl, CURLOPT_UPLOAD_BUFFERSIZE, kBlockSize);
   curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, 0L);
   curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(t.size));
   curl_easy_setopt(curl, CURLOPT_READFUNCTION, ReadBlock);
   curl_easy_setopt(curl, CURLOPT_READDATA, &t);
-  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, KeepReply);
+  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, NoteReply);
   curl_easy_setopt(curl, CURLOPT_HEADERDATA, &t);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, WatchCancel);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
+  curl_easy_setopt(curl, CURLOPT_SOCKOPTFUNCTION, KeepSocket);
+  curl_easy_setopt(curl, CURLOPT_SOCKOPTDATA, &t);
+  curl_easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, CloseSocket);
+  curl_easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, &t);
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
   // Only the Alder wants passive mode; the others connect back to us (EPRT/PORT) at the
   // address of the control connection.
@@ -199,51 +231,93 @@ void SetOptions(CURL* curl, const std::string& url, const UploadRequest& request
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
 }
 
+/// Runs the transfer, asking for Cancel between short waits. CURLE_OK, libcurl's
+/// failure, or CURLE_ABORTED_BY_CALLBACK with `t.cancelled` set once the transfer was
+/// broken off.
+CURLcode Perform(CURL* curl, Transfer& t) {
+  MultiHandle multi(curl_multi_init(), &curl_multi_cleanup);
+  if (!multi || curl_multi_add_handle(multi.get(), curl) != CURLM_OK) return CURLE_FAILED_INIT;
+  CURLcode code = CURLE_OK;
+  for (;;) {
+    int running = 0;
+    if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+      code = CURLE_FAILED_INIT;
+      break;
+    }
+    if (running == 0) {
+      int left = 0;
+      while (CURLMsg* message = curl_multi_info_read(multi.get(), &left)) {
+        if (message->msg == CURLMSG_DONE) code = message->data.result;
+      }
+      break;
+    }
+    if (t.cancelled || t.progress.IsCancelled()) {
+      t.cancelled = true;
+      BreakOff(t);
+      code = CURLE_ABORTED_BY_CALLBACK;
+      break;
+    }
+    curl_multi_poll(multi.get(), nullptr, 0, WaitLimits::kSliceMs, nullptr);
+  }
+  curl_multi_remove_handle(multi.get(), curl);
+  return code;
+}
+
 }  // namespace
 
-bool UploadJobFile(const UploadRequest& request, UploadProgress& progress, std::string& errorText) {
-  errorText.clear();
+UploadResult UploadJobFile(const UploadRequest& request, UploadProgress& progress) {
+  UploadResult result;
   std::string urlHost;
   if (!UrlHost(request.host, urlHost)) {
-    errorText = CutErrorText(Resources().Format(res::kUploadHostInvalid, {request.host}));
-    return false;
+    result.status = UploadStatus::kInvalidHost;
+    return result;
   }
   if (HasControlByte(request.userName) || HasControlByte(request.password)) {
-    errorText = CutErrorText(Resources().Get(res::kUploadLoginInvalid));
-    return false;
+    result.status = UploadStatus::kInvalidLogin;
+    return result;
   }
   FileHandle file(std::fopen(request.localFile.c_str(), "rb"), &std::fclose);
   struct stat st {};
   if (!file || ::fstat(::fileno(file.get()), &st) != 0 || !S_ISREG(st.st_mode)) {
-    errorText = CutErrorText(Resources().Format(res::kUploadFileUnreadable, {request.localFile}));
-    return false;
+    result.status = UploadStatus::kLocalFileUnreadable;
+    return result;
   }
+  result.bytesTotal = static_cast<std::uint64_t>(st.st_size);
   InitCurlOnce();
-  // Declared before the handle: libcurl still reports the farewell reply while it
-  // cleans up.
-  Transfer t(file.get(), progress, static_cast<std::uint64_t>(st.st_size));
+  // Declared before the handle: libcurl still reports the farewell reply and closes its
+  // sockets while it cleans up.
+  Transfer t(file.get(), progress, result.bytesTotal);
   char detail[CURL_ERROR_SIZE] = "";
   CurlHandle curl(curl_easy_init(), &curl_easy_cleanup);
   if (!curl) {
-    errorText = curl_easy_strerror(CURLE_FAILED_INIT);
-    return false;
+    result.status = UploadStatus::kTransferBroken;
+    result.detail = curl_easy_strerror(CURLE_FAILED_INIT);
+    return result;
   }
   const std::string url = UploadUrl(curl.get(), urlHost, request);
   SetOptions(curl.get(), url, request, t, detail);
 
-  const CURLcode code = curl_easy_perform(curl.get());
-  if (t.cancelled && code == CURLE_ABORTED_BY_CALLBACK) return true;
-  if (t.readFailed) {
-    errorText = CutErrorText(Resources().Format(res::kUploadFileUnreadable, {request.localFile}));
-    return false;
+  const CURLcode code = Perform(curl.get(), t);
+  curl_off_t sent = 0;
+  if (curl_easy_getinfo(curl.get(), CURLINFO_SIZE_UPLOAD_T, &sent) == CURLE_OK && sent > 0) {
+    result.bytesSent = static_cast<std::uint64_t>(sent);
   }
+  if (t.cancelled && code == CURLE_ABORTED_BY_CALLBACK) {
+    result.status = UploadStatus::kCancelled;
+    return result;
+  }
+  if (t.readFailed) {
+    result.status = UploadStatus::kLocalFileUnreadable;
+    return result;
+  }
+  result.status = StatusOf(code, t);
   if (code != CURLE_OK) {
-    errorText = FailureText(code, detail, t);
-    return false;
+    result.detail = DetailLine(code, detail);
+    return result;
   }
   StartOnce(t);  // an empty file never asks for a block
   progress.Complete();
-  return true;
+  return result;
 }
 
 }  // namespace qndv

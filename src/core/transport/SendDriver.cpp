@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdio>
 #include <mutex>
 
@@ -15,9 +17,12 @@
 #include "core/model/ModelCodes.h"
 #include "core/model/SettingsFiles.h"
 #include "core/pdf/PDFConverter.h"
+#include "core/secureprint/SecurePrintValidation.h"
 #include "core/transport/FtpUpload.h"
 #include "core/transport/PrinterStatusQuery.h"
+#include "core/transport/QueryFailure.h"
 #include "core/transport/SendList.h"
+#include "core/transport/UploadFailure.h"
 #include "core/ui/UserInterface.h"
 
 namespace qndv {
@@ -41,50 +46,79 @@ std::string ProductName(const std::string& model) {
   return model;
 }
 
-bool ErrorTextContains(const std::string& errorText, const std::string& what) {
-  if (what.empty()) return false;
-  size_t start = 0;
-  while (start <= errorText.size()) {
-    size_t end = errorText.find('\n', start);
-    if (end == std::string::npos) end = errorText.size();
-    if (errorText.substr(start, end - start).find(what) != std::string::npos) return true;
-    start = end + 1;
-  }
-  return false;
-}
-
 }  // namespace
 
-// The block handed to the upload thread: one send at a time.
+// The block handed to the upload thread: one send at a time. The thread shares it with
+// the driver; what the thread reaches of the front end (progress, Cancel, the finished
+// callback) goes through `ui` and `onFinished`, which the driver's destructor cuts.
 struct SendDriver::Upload : UploadProgress {
-  explicit Upload(UserInterface& ui) : ui(ui) {}
+  // The front end sees the progress at most this often, however fast the blocks go.
+  static constexpr auto kProgressInterval = std::chrono::milliseconds(33);
+
+  explicit Upload(UserInterface& front) : ui(&front) {}
 
   void Start(std::uint64_t total, std::uint32_t stepBytes) override {
     step = stepBytes;
-    ui.SetSendTransfer(displayText, total);
     totalBytes = total;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (ui) ui->SetSendTransfer(displayText, total);
   }
-  void Step() override {
-    done = std::min(totalBytes, done + step);
-    ui.SendStep(done);
+  void Advance(std::uint64_t steps) override {
+    done = std::min(totalBytes, done + steps * step);
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastShown < kProgressInterval) return;
+    lastShown = now;
+    Show();
   }
   void Complete() override {
-    complete = true;
-    ui.SendStep(totalBytes);
+    done = totalBytes;
+    Show();
   }
-  bool IsCancelled() override { return cancelled = cancelled || ui.IsSendCancelled(); }
+  bool IsCancelled() override {
+    std::lock_guard<std::mutex> lock(mutex);
+    return stop || (ui != nullptr && ui->IsSendCancelled());
+  }
 
-  UserInterface& ui;
+  void Show() {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (ui) ui->SendStep(done);
+  }
+
+  // On the upload thread, once the upload has ended.
+  void Finish() {
+    std::lock_guard<std::mutex> lock(mutex);
+    finished = true;
+    if (onFinished) onFinished();
+    ended.notify_all();
+  }
+
+  // The driver goes: Cancel the transfer, and reach nothing of the front end any more.
+  // True when the upload ended within `limit`.
+  bool StopAndWait(std::chrono::milliseconds limit) {
+    std::unique_lock<std::mutex> lock(mutex);
+    stop = true;
+    ui = nullptr;
+    onFinished = nullptr;
+    return ended.wait_for(lock, limit, [this] { return finished; });
+  }
+
+  // Shared with the driver, under `mutex`.
+  std::mutex mutex;
+  std::condition_variable ended;
+  UserInterface* ui;
+  std::function<void()> onFinished;
+  bool stop = false;
+  bool finished = false;
+  // Written before the thread starts; the result is read after it has ended.
   CPrintJob* jobList = nullptr;
   UploadRequest request;
   std::string displayText;
+  UploadResult result;
+  // The upload thread's own.
   std::uint64_t totalBytes = 0;
   std::uint64_t done = 0;
   std::uint32_t step = 4096;
-  bool ok = false;
-  bool complete = false;
-  bool cancelled = false;
-  std::string errorText;
+  std::chrono::steady_clock::time_point lastShown{};
 };
 
 SendDriver::SendDriver(UserInterface& ui, SendSettings settings)
@@ -95,11 +129,25 @@ SendDriver::SendDriver(UserInterface& ui, SendSettings settings)
   }
 }
 
-SendDriver::~SendDriver() { WaitForUpload(); }
+SendDriver::~SendDriver() {
+  if (!upload_) return;
+  if (upload_->StopAndWait(kUploadStopLimit)) {
+    thread_.join();
+  } else {
+    // A printer whose connection will not even close: the thread keeps the block alive
+    // and touches nothing else of ours.
+    thread_.detach();
+  }
+  CleanUp(*upload_->jobList);
+}
 
 void SendDriver::SetPdfConverter(std::unique_ptr<FormatConverter> converter) {
   pdfConverter_ = std::move(converter);
   settings_.pdfConversionAvailable = pdfConverter_ != nullptr;
+}
+
+void SendDriver::SetFinishedCallback(std::function<void()> callback) {
+  onFinished_ = std::move(callback);
 }
 
 // Ends a send before its upload: no converted file stays behind.
@@ -112,7 +160,10 @@ bool SendDriver::Stop() {
 bool SendDriver::BuildSendListFor(const CPrintJob& jobList, CPrintJob& sendList) {
   SendListContext context{pdfConverter_.get(), &printer_, settings_.edition,
                           settings_.pdfErrorCondition, &ui_};
-  if (BuildSendList(jobList, sendList, context) != 0) return false;
+  if (BuildSendList(jobList, sendList, context) != 0) {
+    if (pdfConverter_ && pdfConverter_->WasCancelled()) cancelled_ = true;
+    return false;
+  }
   // Every file was left out (a PDF that could not be converted): there is no job.
   if (sendList.GetCount() == 0) ui_.ShowMessage(res::kNoFileLeftToSend);
   return sendList.GetCount() > 0;
@@ -127,9 +178,16 @@ bool SendDriver::QueryPrinter(const std::string& host) {
   options.generationThreshold = settings_.generationThreshold;
   options.firmwareInstallMode = settings_.firmwareInstallMode;
   options.port = settings_.port;
-  if (QueryPrinterStatus(host, printer_, &address_, options)) return true;
+  // The same predicate as composition: the front end stays alive and Cancel is heard.
+  options.cancel = [this] { return ui_.PollCancel(); };
+  const QueryResult result = RunStatusQuery(host, printer_, &address_, options);
+  if (result == QueryResult::kAnswered) return true;
   Stop();
-  ui_.ShowMessage(res::kPrinterNotAnswering, MessageIcon::Error, {host});
+  if (result == QueryResult::kCancelled) {
+    cancelled_ = true;
+  } else {
+    ReportQueryFailure(ui_, result, host, options.port);
+  }
   return false;
 }
 
@@ -141,11 +199,60 @@ bool SendDriver::Refuse(const JobCheckResult& result) {
   return false;
 }
 
+// A composed job file that is not sent after all.
+bool SendDriver::StopComposed(const std::string& jobFile) {
+  if (jobFile == kComposeCancelled) cancelled_ = true;
+  return Stop();
+}
+
+// Private print asked at print time: the user's answer becomes the current values, so
+// that every front end keeps them alike, and composition does not ask again.
+bool SendDriver::AskPrivatePrintValues(bool privatePrint, PrivatePrintSettings& forCompose) {
+  forCompose = settings_.privatePrint;
+  if (!privatePrint || settings_.privatePrint.timing != kPrivatePrintAskAtPrintTime) return true;
+  PrivatePrintSettings asked = settings_.privatePrint;
+  if (!ui_.PromptPrivatePrint(asked)) return Refuse(res::kPrivatePrintCancelled);
+  if (int id = ValidatePrivatePrintValues(asked)) return Refuse(id);
+  asked.timing = kPrivatePrintAskAtPrintTime;
+  settings_.privatePrint = asked;
+  forCompose = asked;
+  forCompose.timing = kPrivatePrintUseStored;
+  return true;
+}
+
 bool SendDriver::PrintCommand(CPrintJob& jobList, const SendWindowValues& window) {
+  if (busy_) {
+    ui_.ShowMessage(res::kSendBusy, MessageIcon::Warning);
+    return false;
+  }
+  busy_ = true;
+  cancelled_ = false;
+  const bool started = RunPrintCommand(jobList, window);
+  busy_ = started;
+  return started;
+}
+
+bool SendDriver::SetupPrintCommand(CPrintJob& settingsJob, const SendWindowValues& window) {
+  if (busy_) {
+    ui_.ShowMessage(res::kSendBusy, MessageIcon::Warning);
+    return false;
+  }
+  busy_ = true;
+  cancelled_ = false;
+  const bool started = RunSetupPrintCommand(settingsJob, window);
+  busy_ = started;
+  return started;
+}
+
+bool SendDriver::RunPrintCommand(CPrintJob& jobList, const SendWindowValues& window) {
   if (jobList.GetCount() == 0) return false;
-  WaitForUpload();
   settingsChoice_ = window.settingsChoice;
   ui_.BeginSendProgress(Resources().Get(res::kAskingPrinter));
+  // The security print values are checked before anything goes to the printer.
+  if (window.securityPrint) {
+    const SecurityPrintSettings& security = settings_.securityPrint;
+    if (int id = ValidateSecurityPrint(security.userName, security.pin)) return Refuse(id);
+  }
 
   const std::string marker = PrivatePrintMarker();
   SendWindowValues values = window;
@@ -169,11 +276,13 @@ bool SendDriver::PrintCommand(CPrintJob& jobList, const SendWindowValues& window
   CPrintJob sendList(jobList);
   sendList.RemoveAll();
   if (!BuildSendListFor(jobList, sendList)) return Stop();
+  PrivatePrintSettings privatePrint;
+  if (!AskPrivatePrintValues(values.privatePrint, privatePrint)) return false;
   ComposeContext compose{
-      printer_.modelCode,      settings_.edition, values.privatePrint, settings_.privatePrint,
+      printer_.modelCode,      settings_.edition, values.privatePrint, privatePrint,
       settings_.securityPrint, settings_.jobId,   settings_.loginName, &ui_};
   std::string jobFile = MakeSendFile(sendList, compose);
-  if (jobFile.empty() || jobFile == kComposeCancelled) return Stop();
+  if (jobFile.empty() || jobFile == kComposeCancelled) return StopComposed(jobFile);
   jobList.SetSendFile(jobFile);
   StartUpload(jobList, jobList.GetAt(0)->GetFileName() + ".pjl");
   return true;
@@ -199,14 +308,13 @@ bool SendDriver::PrepareFirmwareJob(CPrintJob& jobList, const SendWindowValues& 
   }
   ComposeContext compose{printer_.modelCode, settings_.edition, false, {}, {}, {}, {}, &ui_};
   std::string jobFile = MakeRawSendFile(sendList, compose);
-  if (jobFile.empty() || jobFile == kComposeCancelled) return Stop();
+  if (jobFile.empty() || jobFile == kComposeCancelled) return StopComposed(jobFile);
   jobList.SetSendFile(jobFile);
   StartUpload(jobList, fileName);
   return true;
 }
 
-bool SendDriver::SetupPrintCommand(CPrintJob& settingsJob, const SendWindowValues& window) {
-  WaitForUpload();
+bool SendDriver::RunSetupPrintCommand(CPrintJob& settingsJob, const SendWindowValues& window) {
   settingsChoice_ = window.settingsChoice;
   if (!ui_.AskYesNo(res::kSendSettingsConfirm, {})) return false;
   if (window.printer.empty()) return Refuse(res::kNoPrinter);
@@ -233,22 +341,26 @@ bool SendDriver::SetupPrintCommand(CPrintJob& settingsJob, const SendWindowValue
   }
   if (settingsJob.GetSettingsKind() != 0) return Refuse(res::kNoSettingsToSend);
 
+  PrivatePrintSettings privateValues;
+  if (!AskPrivatePrintValues(privatePrint, privateValues)) return false;
   ComposeContext compose{
-      printer_.modelCode,      settings_.edition, privatePrint,        settings_.privatePrint,
+      printer_.modelCode,      settings_.edition, privatePrint,        privateValues,
       settings_.securityPrint, settings_.jobId,   settings_.loginName, &ui_};
   std::string jobFile = MakeSendFile(settingsJob, compose);
-  if (jobFile.empty() || jobFile == kComposeCancelled) return Stop();
+  if (jobFile.empty() || jobFile == kComposeCancelled) return StopComposed(jobFile);
   settingsJob.SetSendFile(jobFile);
   StartUpload(settingsJob, kSetupPrintFile);
   return true;
 }
 
 void SendDriver::StartUpload(CPrintJob& jobList, const std::string& remoteFile) {
-  upload_ = std::make_unique<Upload>(ui_);
+  upload_ = std::make_shared<Upload>(ui_);
+  upload_->onFinished = onFinished_;
   upload_->jobList = &jobList;
   upload_->displayText = Resources().Format(res::kSendingJob, {remoteFile});
   UploadRequest& r = upload_->request;
-  r.host = jobList.GetHost();
+  // The address that answered the query: the job goes to the printer that was asked.
+  r.host = address_.empty() ? jobList.GetHost() : address_;
   r.port = settings_.port;
   r.userName = settings_.ftpUserName;
   r.password = settings_.ftpPassword;
@@ -258,15 +370,18 @@ void SendDriver::StartUpload(CPrintJob& jobList, const std::string& remoteFile) 
   r.localFile = jobList.GetSendFile();
   struct stat st {};
   lastUpload_ = {
-      remoteFile, r.host, r.remoteDirectory,
+      remoteFile, jobList.GetHost(), r.remoteDirectory,
       ::stat(r.localFile.c_str(), &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : 0};
-  thread_ = std::thread(&SendDriver::RunUpload, this);
+  thread_ = std::thread([upload = upload_] {
+    upload->result = UploadJobFile(upload->request, *upload);
+    upload->Finish();
+  });
 }
 
-void SendDriver::RunUpload() {
-  Upload& u = *upload_;
-  u.ok = UploadJobFile(u.request, u, u.errorText);
-  if (onFinished_) onFinished_();
+// The job file goes unless debug mode keeps it; converted files always go.
+void SendDriver::CleanUp(CPrintJob& jobList) {
+  if (!settings_.debugMode) jobList.SetSendFile("");
+  if (pdfConverter_) pdfConverter_->ClearOutput();
 }
 
 SendOutcome SendDriver::OnSendFinished() {
@@ -275,29 +390,28 @@ SendOutcome SendDriver::OnSendFinished() {
   Upload& u = *upload_;
   const bool firmware = settings_.firmwareInstallMode &&
                         settingsChoice_ == Resources().Get(res::kFirmwareSettingsName);
-  SendOutcome outcome = SendOutcome::Sent;
   ui_.EndSendProgress();
-  if (u.ok) {
-    if (u.cancelled && !u.complete) outcome = SendOutcome::Cancelled;
-    if (firmware) {
-      ui_.ShowMessage(
-          outcome == SendOutcome::Cancelled ? res::kFirmwareCancelled : res::kFirmwareInstalled,
-          MessageIcon::Information);
-    }
-  } else {
-    outcome = SendOutcome::NotSent;
-    if (ErrorTextContains(u.errorText, Resources().Get(res::kUploadLoginDeniedText))) {
-      ui_.ShowMessage(res::kUploadLoginDenied);
-    }
-    if (ErrorTextContains(u.errorText, Resources().Get(res::kUploadUnreachableText))) {
-      ui_.ShowMessage(res::kUploadUnreachable);
-    } else {
-      ui_.ShowText(u.errorText, MessageIcon::Error);
-    }
+  SendOutcome outcome = SendOutcome::NotSent;
+  switch (u.result.status) {
+    case UploadStatus::kSent:
+      outcome = SendOutcome::Sent;
+      break;
+    case UploadStatus::kCancelled:
+      outcome = SendOutcome::Cancelled;
+      cancelled_ = true;
+      break;
+    default:
+      ReportUploadFailure(ui_, u.result, u.request);
+      break;
   }
-  if (!settings_.debugMode) u.jobList->SetSendFile("");
-  if (pdfConverter_) pdfConverter_->ClearOutput();
+  if (firmware && outcome != SendOutcome::NotSent) {
+    ui_.ShowMessage(
+        outcome == SendOutcome::Cancelled ? res::kFirmwareCancelled : res::kFirmwareInstalled,
+        MessageIcon::Information);
+  }
+  CleanUp(*u.jobList);
   upload_.reset();
+  busy_ = false;
   return outcome;
 }
 

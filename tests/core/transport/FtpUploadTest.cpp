@@ -30,7 +30,7 @@ using test::TempDir;
 
 constexpr std::uint64_t kBlock = 4096;
 
-/// Records what the upload reports; Cancel is pressed once `cancelAfterSteps` blocks
+/// Records what the upload reports; Cancel is pressed once `cancelAfterSteps` steps
 /// have gone (0: never).
 class RecordingProgress : public UploadProgress {
  public:
@@ -39,7 +39,7 @@ class RecordingProgress : public UploadProgress {
     startTotal = total;
     startStep = step;
   }
-  void Step() override { ++steps; }
+  void Advance(std::uint64_t count) override { steps += static_cast<int>(count); }
   void Complete() override { ++completes; }
   bool IsCancelled() override { return cancelAfterSteps > 0 && steps >= cancelAfterSteps; }
 
@@ -59,8 +59,6 @@ std::string JobBytes() {
   for (char& c : bytes) c = static_cast<char>(random() & 0xff);
   return bytes;
 }
-
-std::string Text(int id) { return Resources().Get(id); }
 
 bool HasLineStartingWith(const std::string& text, const std::string& prefix) {
   std::size_t at = 0;
@@ -109,7 +107,6 @@ class FtpUploadTest : public ::testing::Test {
   std::string jobFile_;
   std::string job_;
   RecordingProgress progress_;
-  std::string error_ = "left from before";
 };
 
 struct ModeCase {
@@ -130,9 +127,11 @@ TEST_P(FtpUploadModeTest, StoresTheJobByteForByteInTheModelsMode) {
   UploadRequest request = Request(c.host, printer->Port(), c.model);
   request.remoteFile = c.remoteFile;
 
-  ASSERT_TRUE(UploadJobFile(request, progress_, error_)) << error_;
+  const UploadResult result = UploadJobFile(request, progress_);
+  ASSERT_EQ(result.status, UploadStatus::kSent) << result.detail;
 
-  EXPECT_EQ(error_, "");
+  EXPECT_EQ(result.detail, "");
+  EXPECT_EQ(result.bytesSent, job_.size());
   const std::string stored = storage_ + "/plt03p/" + c.remoteFile;
   ASSERT_TRUE(test::FileExists(stored));
   EXPECT_TRUE(test::ReadFile(stored) == job_) << "the printer holds other bytes";
@@ -173,14 +172,15 @@ void PrintTo(const LoginCase& c, std::ostream* os) { *os << c.name; }
 
 class FtpUploadLoginTest : public FtpUploadTest, public ::testing::WithParamInterface<LoginCase> {};
 
-TEST_P(FtpUploadLoginTest, RefusedLoginIsReportedInWordsTheSendDriverKnows) {
+TEST_P(FtpUploadLoginTest, RefusedLoginIsItsOwnKind) {
   auto printer = Printer("127.0.0.1", GetParam().options);
 
-  EXPECT_FALSE(UploadJobFile(Request("127.0.0.1", printer->Port(), "Birch"), progress_, error_));
+  const UploadResult result =
+      UploadJobFile(Request("127.0.0.1", printer->Port(), "Birch"), progress_);
 
-  EXPECT_NE(error_.find(Text(res::kUploadLoginDeniedText)), std::string::npos) << error_;
-  EXPECT_EQ(error_.find(Text(res::kUploadUnreachableText)), std::string::npos) << error_;
-  EXPECT_NE(error_.find("530"), std::string::npos) << "the printer's reply is missing: " << error_;
+  EXPECT_EQ(result.status, UploadStatus::kLoginRefused) << result.detail;
+  EXPECT_NE(result.detail, "");
+  EXPECT_EQ(result.detail.find('\n'), std::string::npos) << "one line: " << result.detail;
   EXPECT_EQ(progress_.steps, 0);
   EXPECT_EQ(progress_.completes, 0);
   EXPECT_FALSE(test::FileExists(storage_ + "/plt03p/plan.plt.pjl"));
@@ -191,17 +191,15 @@ INSTANTIATE_TEST_SUITE_P(Printers, FtpUploadLoginTest,
                                            LoginCase{"OtherPassword", {"--password", "XY"}}),
                          [](const auto& info) { return info.param.name; });
 
-TEST_F(FtpUploadTest, MissingQueueFolderIsAnErrorAndIsNotCreated) {
+TEST_F(FtpUploadTest, MissingQueueFolderIsItsOwnKindAndIsNotCreated) {
   auto printer = Printer("127.0.0.1", {"--queues", "3,5"});
   UploadRequest request = Request("127.0.0.1", printer->Port(), "Birch");
   request.remoteDirectory = "plt04p";
 
-  EXPECT_FALSE(UploadJobFile(request, progress_, error_));
+  const UploadResult result = UploadJobFile(request, progress_);
 
-  EXPECT_NE(error_, "");
-  EXPECT_NE(error_.find("550"), std::string::npos) << "the printer's reply is missing: " << error_;
-  EXPECT_EQ(error_.find(Text(res::kUploadLoginDeniedText)), std::string::npos) << error_;
-  EXPECT_EQ(error_.find(Text(res::kUploadUnreachableText)), std::string::npos) << error_;
+  EXPECT_EQ(result.status, UploadStatus::kQueueFolderMissing) << result.detail;
+  EXPECT_NE(result.detail, "");
   EXPECT_FALSE(test::FileExists(storage_ + "/plt04p"));
   EXPECT_EQ(progress_.completes, 0);
 }
@@ -223,10 +221,9 @@ TEST_P(FtpUploadUnreachableTest, PrinterThatCannotBeReachedIsReportedAsSuch) {
   UploadRequest request = Request("127.0.0.1", port, "Birch");
   request.connectTimeout = std::chrono::seconds(1);
 
-  EXPECT_FALSE(UploadJobFile(request, progress_, error_));
+  const UploadResult result = UploadJobFile(request, progress_);
 
-  EXPECT_NE(error_.find(Text(res::kUploadUnreachableText)), std::string::npos) << error_;
-  EXPECT_EQ(error_.find(Text(res::kUploadLoginDeniedText)), std::string::npos) << error_;
+  EXPECT_EQ(result.status, UploadStatus::kUnreachable) << result.detail;
   EXPECT_EQ(progress_.starts, 0);
 }
 
@@ -250,30 +247,40 @@ INSTANTIATE_TEST_SUITE_P(Printers, FtpUploadUnreachableTest,
 class FtpUploadByModelTest : public FtpUploadTest,
                              public ::testing::WithParamInterface<std::string> {};
 
-TEST_P(FtpUploadByModelTest, CancelAfterTheFirstBlockIsANormalEnd) {
+// Cancel breaks the transfer off: the printer sees an incomplete upload, never a short
+// job that it would print.
+TEST_P(FtpUploadByModelTest, CancelBreaksTheTransferOffAsIncomplete) {
   auto printer = Printer("127.0.0.1");
   progress_.cancelAfterSteps = 1;
 
-  EXPECT_TRUE(UploadJobFile(Request("127.0.0.1", printer->Port(), GetParam()), progress_, error_));
+  const UploadResult result =
+      UploadJobFile(Request("127.0.0.1", printer->Port(), GetParam()), progress_);
 
-  EXPECT_EQ(error_, "");
-  EXPECT_EQ(progress_.steps, 1);
+  EXPECT_EQ(result.status, UploadStatus::kCancelled) << result.detail;
+  EXPECT_GE(progress_.steps, 1);
+  EXPECT_LT(static_cast<std::uint64_t>(progress_.steps), Blocks());
   EXPECT_EQ(progress_.completes, 0);
   const std::string stored = storage_ + "/plt03p/plan.plt.pjl";
   if (test::FileExists(stored)) {
-    EXPECT_LE(std::filesystem::file_size(stored), kBlock) << "more than one block went";
+    EXPECT_LT(std::filesystem::file_size(stored), job_.size()) << "the whole job went";
   }
+  EXPECT_TRUE(printer->WaitForOutput("incomplete plt03p/plan.plt.pjl")) << printer->Output();
+  EXPECT_EQ(printer->Output().find("received plt03p/plan.plt.pjl"), std::string::npos)
+      << printer->Output();
 }
 
-TEST_P(FtpUploadByModelTest, DroppedDataConnectionIsAnError) {
+TEST_P(FtpUploadByModelTest, DroppedDataConnectionIsABrokenTransfer) {
   auto printer = Printer("127.0.0.1", {"--drop-after", "100000"});
 
-  EXPECT_FALSE(UploadJobFile(Request("127.0.0.1", printer->Port(), GetParam()), progress_, error_));
+  const UploadResult result =
+      UploadJobFile(Request("127.0.0.1", printer->Port(), GetParam()), progress_);
 
-  EXPECT_NE(error_, "");
-  EXPECT_EQ(error_.find(Text(res::kUploadUnreachableText)), std::string::npos) << error_;
+  EXPECT_EQ(result.status, UploadStatus::kTransferBroken) << result.detail;
+  EXPECT_NE(result.detail, "");
+  EXPECT_LT(result.bytesSent, job_.size());
+  EXPECT_EQ(result.bytesTotal, job_.size());
   // libcurl 7.88 leaves a stray complaint about the active-mode listener behind.
-  EXPECT_EQ(error_.find("inet_ntop"), std::string::npos) << error_;
+  EXPECT_EQ(result.detail.find("inet_ntop"), std::string::npos) << result.detail;
   EXPECT_EQ(progress_.completes, 0);
 }
 
@@ -285,8 +292,9 @@ TEST_F(FtpUploadTest, EmptyJobIsStoredAndCompleted) {
   auto printer = Printer("127.0.0.1");
   test::WriteFile(jobFile_, "");
 
-  ASSERT_TRUE(UploadJobFile(Request("127.0.0.1", printer->Port(), "Birch"), progress_, error_))
-      << error_;
+  const UploadResult result =
+      UploadJobFile(Request("127.0.0.1", printer->Port(), "Birch"), progress_);
+  ASSERT_EQ(result.status, UploadStatus::kSent) << result.detail;
 
   EXPECT_EQ(test::ReadFile(storage_ + "/plt03p/plan.plt.pjl"), "");
   EXPECT_EQ(progress_.starts, 1);
@@ -299,7 +307,7 @@ struct RefusedCase {
   std::string host;
   std::string userName;
   bool jobMissing;
-  int message;  ///< with the host or the job file's path as its insert
+  UploadStatus status;
 };
 void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
@@ -314,37 +322,26 @@ TEST_P(FtpUploadRefusedTest, UnusableRequestFailsBeforeConnecting) {
   UploadRequest request = Request(c.host, socket.Port(), "Birch");
   request.userName = c.userName;
   if (c.jobMissing) request.localFile = dir_ / "missing.pjl";
-  const std::string insert = c.jobMissing ? request.localFile : c.host;
 
-  EXPECT_FALSE(UploadJobFile(request, progress_, error_));
+  const UploadResult result = UploadJobFile(request, progress_);
 
-  EXPECT_EQ(error_, Resources().Format(c.message, {insert}));
+  EXPECT_EQ(result.status, c.status);
   EXPECT_EQ(progress_.starts, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, FtpUploadRefusedTest,
     ::testing::Values(
-        RefusedCase{"JobFileMissing", "127.0.0.1", "Dravelle", true, res::kUploadFileUnreadable},
-        RefusedCase{"EmptyHost", "", "Dravelle", false, res::kUploadHostInvalid},
-        RefusedCase{"HostWithPath", "printer/../x", "Dravelle", false, res::kUploadHostInvalid},
-        RefusedCase{"HostWithUser", "me@printer", "Dravelle", false, res::kUploadHostInvalid},
-        RefusedCase{"ZoneOutsideIpv6", "printer%eth0", "Dravelle", false, res::kUploadHostInvalid},
+        RefusedCase{"JobFileMissing", "127.0.0.1", "Dravelle", true,
+                    UploadStatus::kLocalFileUnreadable},
+        RefusedCase{"EmptyHost", "", "Dravelle", false, UploadStatus::kInvalidHost},
+        RefusedCase{"HostWithPath", "printer/../x", "Dravelle", false, UploadStatus::kInvalidHost},
+        RefusedCase{"HostWithUser", "me@printer", "Dravelle", false, UploadStatus::kInvalidHost},
+        RefusedCase{"ZoneOutsideIpv6", "printer%eth0", "Dravelle", false,
+                    UploadStatus::kInvalidHost},
         RefusedCase{"CommandInUserName", "127.0.0.1", "Dravelle\r\nDELE plan", false,
-                    res::kUploadLoginInvalid}),
+                    UploadStatus::kInvalidLogin}),
     [](const auto& info) { return info.param.name; });
-
-TEST_F(FtpUploadTest, LongErrorTextIsCutWithoutSplittingACharacter) {
-  std::string host = "ab/";
-  for (int i = 0; i < 1000; ++i) host += "\xc3\xa9";  // é, two bytes
-  const std::string full = Resources().Format(res::kUploadHostInvalid, {host});
-  ASSERT_GT(full.size(), 1023u);
-
-  EXPECT_FALSE(UploadJobFile(Request(host, 21, "Birch"), progress_, error_));
-
-  // The quote and "ab/" leave an odd number of bytes for the two-byte characters.
-  EXPECT_EQ(error_, full.substr(0, 1022));
-}
 
 }  // namespace
 }  // namespace qndv
