@@ -15,6 +15,10 @@ namespace qndv::platform {
 
 namespace {
 
+// How often a waiting caller is asked whether to go on: often enough for a window that
+// stays alive through it, and for Cancel to end the program at once.
+constexpr auto kPollInterval = std::chrono::milliseconds(20);
+
 int StatusOf(int status) {
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
@@ -25,9 +29,9 @@ int StatusOf(int status) {
 int EndChild(pid_t pid) {
   ::kill(pid, SIGTERM);
   int status = 0;
-  for (int i = 0; i < 50; ++i) {  // up to five seconds to clean up
+  for (int i = 0; i < 500; ++i) {  // up to five seconds to clean up
     if (::waitpid(pid, &status, WNOHANG) == pid) return status;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   ::kill(pid, SIGKILL);
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
@@ -58,7 +62,7 @@ ChildResult RunChild(const std::vector<std::string>& argv,
         result.exitStatus = StatusOf(EndChild(pid));
         return result;
       }
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      std::this_thread::sleep_for(kPollInterval);
     }
   }
   result.exitStatus = StatusOf(status);

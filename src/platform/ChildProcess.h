@@ -14,8 +14,8 @@ struct ChildResult {
 };
 
 /// Starts `argv` (the program first; no shell) and waits for it to end, without a time
-/// limit. `keepWaiting` is asked about ten times a second; when it answers false the
-/// program is ended (SIGTERM, then SIGKILL) and the result says cancelled.
+/// limit. `keepWaiting` is asked every 20 ms; when it answers false the program is ended
+/// (SIGTERM, then SIGKILL after five seconds) and the result says cancelled.
 ChildResult RunChild(const std::vector<std::string>& argv,
                      const std::function<bool()>& keepWaiting = {});
 

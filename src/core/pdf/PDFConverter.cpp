@@ -167,8 +167,9 @@ void PDFConverter::ConvertRange(int sequence, int first, int last, PDFPageSize s
   driver_->ConfigurePaper(size.width, size.height, rotation, resolution_);
   std::vector<std::string> argv = PageRenderCommand({sourcePath_, first + 1, last + 1});
   argv[0] = pageRender_;
+  // The same keep-alive and Cancel as composition, asked while PageRender runs.
   platform::ChildResult run = platform::RunChild(
-      argv, ui_ ? std::function<bool()>([this] { return !ui_->IsSendCancelled(); })
+      argv, ui_ ? std::function<bool()>([this] { return !ui_->PollCancel(); })
                 : std::function<bool()>());
   driver_->RestoreDefaultPrinter();
   if (run.cancelled) {

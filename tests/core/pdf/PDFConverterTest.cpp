@@ -126,8 +126,7 @@ TEST_F(PDFConverterTest, FailedOrCancelledRunsAddNothing) {
     EXPECT_EQ(Converter()->Convert(source, sendList, 0, false, "", 200), -1);
   }
   FakeUserInterface ui;
-  ui.cancelAtSendStep = 1;
-  ui.sendSteps = 1;  // Cancel is already pressed
+  ui.cancelAtPoll = 1;  // Cancel is already pressed
   auto converter = Converter(&ui);
   EXPECT_EQ(converter->Convert(source, sendList, 0, false, "", 200), -1);
   EXPECT_TRUE(converter->WasCancelled());
