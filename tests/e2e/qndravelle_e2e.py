@@ -1,0 +1,539 @@
+#!/usr/bin/python3
+"""QNDravelle driven as a user drives it, through the accessibility bus (AT-SPI).
+
+Each scenario runs the real program against the simulated printer, in a program folder
+and a configuration folder of its own (the user's files are never touched):
+
+  print    adds the sample drawings with the file dialog, chooses printer, owner, queue
+           and settings, presses Print; the printer must have stored exactly the bytes
+           that `qndv compose` makes of the same job, job identifier aside;
+  cancel   sends a large drawing and presses Cancel while it uploads; no job may arrive,
+           and no job file may be left in the program's temporary folder;
+  refused  the printer refuses the login; the message boxes must say what `qndv send`
+           says of the same refusal.
+
+Run it inside an X server and a D-Bus session, the X server outside, so that the
+accessibility bus finds the display:
+
+  xvfb-run -a -s '-screen 0 1280x1024x24' dbus-run-session -- \\
+      /usr/bin/python3 tests/e2e/qndravelle_e2e.py --scenario print --program-dir build/bin
+
+The accessibility bus needs nothing started by hand: the first AT-SPI call (from this
+script, or from Qt with QT_ACCESSIBILITY=1 and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1) makes
+the session bus activate at-spi-bus-launcher (org.a11y.Bus, package at-spi2-core), which
+in turn activates at-spi2-registryd on the accessibility bus.
+
+Files are added the way a user without a file manager adds them: "Add files...", the
+paths typed into the file dialog's "File name" field, "Open". Every wait is bounded; a
+failed run leaves a screenshot of the screen in the artefacts folder.
+"""
+
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+import pyatspi
+
+APP_NAME = "QN-Dravelle"
+START_LIMIT = 60        # seconds for the program or the printer to come up
+STEP_LIMIT = 30         # seconds for one step of the user's (a dialog, a message)
+SEND_LIMIT = 120        # seconds for a whole send
+# An upload long enough to press Cancel during it, even on loopback (a sparse file: it
+# costs no disk until it is composed into the job file).
+LARGE_PAYLOAD = 1024 * 1024 * 1024
+OWNER = "E2E Drafting"
+QUEUE = 3
+SETTINGS = "Standard"
+DISPLAY_TAKEN = 75      # exit status: the X server was not ours, run again
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, probe, limit=STEP_LIMIT, interval=0.1):
+    """Calls probe() until it returns something true; that value, or Failure after limit."""
+    end = time.monotonic() + limit
+    while True:
+        try:
+            value = probe()
+        except Exception:  # an object that went away while it was looked at
+            value = None
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise Failure("gave up waiting for " + what)
+        time.sleep(interval)
+
+
+# ---- the simulated printer -------------------------------------------------------------
+
+class Printer:
+    """tools/printer-sim on a free loopback port, its output collected as it comes."""
+
+    def __init__(self, source_dir, storage, options):
+        self.storage = storage
+        self.lines = []
+        self._lock = threading.Lock()
+        self.process = subprocess.Popen(
+            ["/usr/bin/python3", os.path.join(source_dir, "tools/printer-sim/printer-sim"),
+             "--host", "127.0.0.1", "--port", "0", "--storage", storage] + options,
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        threading.Thread(target=self._read, daemon=True).start()
+        first = wait_for("the simulated printer", lambda: self._first_line(), START_LIMIT)
+        match = re.match(r"printer-sim listening on .*:(\d+)$", first)
+        if not match:
+            raise Failure("the simulated printer did not start: " + first)
+        self.port = match.group(1)
+
+    def _read(self):
+        for line in self.process.stdout:
+            with self._lock:
+                self.lines.append(line.rstrip("\n"))
+
+    def _first_line(self):
+        with self._lock:
+            return self.lines[0] if self.lines else None
+
+    def output(self):
+        with self._lock:
+            return list(self.lines)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+
+# ---- the program folder ----------------------------------------------------------------
+
+class Installation:
+    """A program folder of the run's own, given to the programs by QNDV_HOME: the data
+    files as shipped (not the build's copies, which the user may have changed), with its
+    own configuration, documents and temporary folders."""
+
+    def __init__(self, root, program_dir, source_dir, port):
+        self.program_dir = program_dir
+        self.home = os.path.join(root, "program")
+        self.tmp = os.path.join(root, "tmp")
+        os.makedirs(self.tmp)
+        shutil.copytree(os.path.join(source_dir, "data"), self.home,
+                        ignore=shutil.ignore_patterns("CMakeLists.txt", "samples"))
+        self.env = dict(os.environ,
+                        QNDV_HOME=self.home + "/",
+                        XDG_CONFIG_HOME=os.path.join(root, "config"),
+                        HOME=os.path.join(root, "user"),
+                        TMPDIR=self.tmp,
+                        QNDV_FTP_PORT=port,
+                        QT_ACCESSIBILITY="1",
+                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                        XDG_RUNTIME_DIR=os.path.join(root, "runtime"),
+                        LC_ALL="C.UTF-8")
+        os.makedirs(self.env["XDG_RUNTIME_DIR"], mode=0o700)
+        self.env.pop("QT_QPA_PLATFORM", None)
+        os.makedirs(self.env["HOME"])
+        self.qndv("install-key")
+        # The printer is entered in the printer list as a user enters it.
+        self.qndv("printers", "add", "127.0.0.1")
+
+    def qndv(self, *args, check=True):
+        result = subprocess.run([os.path.join(self.program_dir, "qndv")] + list(args),
+                                env=self.env, capture_output=True, text=True, timeout=SEND_LIMIT)
+        if check and result.returncode != 0:
+            raise Failure("qndv %s failed: %s" % (" ".join(args), result.stderr))
+        return result
+
+    def job_files_left(self):
+        left = []
+        for folder, _, files in os.walk(self.tmp):
+            left += [os.path.join(folder, f) for f in files]
+        return left
+
+
+# ---- the program, as the accessibility bus shows it ------------------------------------
+
+def name_of(acc):
+    try:
+        return acc.name
+    except Exception:
+        return None
+
+
+def role_of(acc):
+    try:
+        return acc.getRoleName()
+    except Exception:
+        return None
+
+
+def find_all(root, role, name=None):
+    return pyatspi.findAllDescendants(
+        root, lambda a: role_of(a) == role and (name is None or name_of(a) == name))
+
+
+def find(root, role, name=None):
+    return pyatspi.findDescendant(
+        root, lambda a: role_of(a) == role and (name is None or name_of(a) == name))
+
+
+def showing(acc):
+    return acc.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def enabled(acc):
+    return acc.getState().contains(pyatspi.STATE_ENABLED)
+
+
+def press(acc):
+    action = acc.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ("Press", "press", "click", "Toggle", "toggle"):
+            action.doAction(i)
+            return
+    action.doAction(0)
+
+
+def text_of(acc):
+    text = acc.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def set_text(acc, value):
+    if not acc.queryEditableText().setTextContents(value):
+        raise Failure("could not type into " + repr(name_of(acc)))
+
+
+class Program:
+    def __init__(self, installation, log_path):
+        self.log = open(log_path, "w")
+        for attempt in range(3):
+            self.process = subprocess.Popen(
+                [os.path.join(installation.program_dir, "QNDravelle")], env=installation.env,
+                stdout=self.log, stderr=subprocess.STDOUT)
+            self.app = wait_for("QNDravelle on the accessibility bus", self._application,
+                                START_LIMIT, 0.25)
+            if self.app != DISPLAY_TAKEN:
+                break
+            time.sleep(1)
+        else:
+            # The display is not ours: another X server took its number at the same
+            # moment (xvfb-run -a picks the first free one). The wrapper tries again.
+            sys.exit(DISPLAY_TAKEN)
+        self.window = wait_for("the main window",
+                               lambda: find(self.app, "frame", APP_NAME), START_LIMIT)
+
+    def _application(self):
+        if self.process.poll() is not None:
+            self.log.flush()
+            with open(self.log.name) as f:
+                if "could not connect to display" in f.read():
+                    return DISPLAY_TAKEN
+            raise SystemExit("QNDravelle ended at start with status %d" % self.process.returncode)
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.get_process_id() == self.process.pid and app.childCount:
+                return app
+        return None
+
+    def control(self, role, name):
+        return wait_for("%s \"%s\"" % (role, name), lambda: find(self.window, role, name))
+
+    def labelled(self, label_text):
+        """The control that a label names (combo boxes take their current text as their
+        name, so they are found through their label, as a screen reader relates them)."""
+        label = self.control("label", label_text)
+        for relation in label.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_LABEL_FOR:
+                return relation.getTarget(0)
+        raise Failure("the label \"%s\" names no control" % label_text)
+
+    def dialog(self, name=None, predicate=None, roles=("dialog",)):
+        """A dialog window of the program, showing."""
+        def probe():
+            for role in roles:
+                for d in find_all(self.app, role, name):
+                    if showing(d) and (predicate is None or predicate(d)):
+                        return d
+            return None
+        return wait_for("the dialog " + repr(name), probe)
+
+    def messages_until_ready(self, begun=False, limit=SEND_LIMIT):
+        """Reads and answers (OK) every message box until the window is ready for the next
+        command (Print enabled, no box open); the boxes' texts in order."""
+        texts = []
+        if not begun:
+            # Print takes its click a moment later; the send has begun once it is disabled.
+            wait_for("the send to begin",
+                     lambda: not enabled(self.control("push button", "Print")))
+        end = time.monotonic() + limit
+        while time.monotonic() < end:
+            box = next((b for b in find_all(self.app, "alert") if showing(b)), None)
+            if box is not None:
+                texts.append(max(self.labels(box), key=len))
+                self.answer(box)
+            elif enabled(self.control("push button", "Print")):
+                return texts
+            time.sleep(0.1)
+        raise Failure("gave up waiting for the send to end (messages so far: %r)" % texts)
+
+    @staticmethod
+    def labels(root):
+        return [name_of(l) or "" for l in find_all(root, "label")]
+
+    def answer(self, box, button="OK"):
+        press(wait_for("the button " + button, lambda: find(box, "push button", button)))
+        wait_for("the message box to close", lambda: not showing(box))
+
+    def choose(self, combo, item_text):
+        """Opens the drop-down list and clicks the item (the list's items offer no action
+        that chooses them)."""
+        item = wait_for("\"%s\" in the list" % item_text,
+                        lambda: find(combo, "list item", item_text))
+        combo.queryAction().doAction(0)  # ShowMenu
+        box = wait_for("the open list", lambda: self._extents(item))
+        pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height // 2,
+                                            "b1c")
+        wait_for("\"%s\" chosen" % item_text, lambda: name_of(combo) == item_text)
+
+    @staticmethod
+    def _extents(acc):
+        box = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return box if box.width > 0 and box.height > 0 else None
+
+    def add_files(self, paths):
+        press(self.control("push button", "Add files..."))
+        dialog = self.dialog("Add files...")
+        set_text(find(dialog, "text", "File name:"),
+                 " ".join('"%s"' % p for p in paths))
+        press(find(dialog, "push button", "Open"))
+        wait_for("the file dialog to close", lambda: not showing(dialog))
+
+    def status_text(self):
+        bar = wait_for("the status bar", lambda: find(self.window, "status bar"))
+        texts = [name_of(bar)] + [name_of(a) for a in pyatspi.findAllDescendants(bar, bool)]
+        return " | ".join(t for t in texts if t)
+
+    def job_list(self):
+        """The job list's rows as the table shows them: (file name, format, copies)."""
+        table = self.control("table", "Job list").queryTable()
+        return [tuple(name_of(table.getAccessibleAt(r, c)) for c in range(table.nColumns))
+                for r in range(table.nRows)]
+
+    def set_destination(self, owner, queue, settings):
+        owner_box = self.labelled("Owner")
+        set_text(find(owner_box, "text"), owner)
+        self.control("spin button", "Printer number").queryValue().currentValue = queue
+        self.choose(self.labelled("Printer settings"), settings)
+
+    def quit(self):
+        """Closes the window as a user does and waits for the program to end."""
+        if self.process.poll() is None:
+            press(find(self.window, "menu item", "Quit"))
+            try:
+                self.process.wait(STEP_LIMIT)
+            except subprocess.TimeoutExpired:
+                raise Failure("QNDravelle did not end after Quit")
+        return self.process.returncode
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self.log.close()
+
+
+# ---- the scenarios ---------------------------------------------------------------------
+
+def job_id_free(data):
+    """The job file with its job identifier (a GUID in the JOB NAME line) taken out."""
+    match = re.search(rb'@PJL JOB NAME = "([^"]*)"', data)
+    if not match:
+        raise Failure("the job has no @PJL JOB NAME line")
+    return data.replace(match.group(1), b"<job id>")
+
+
+def model_code(installation):
+    result = installation.qndv("status", "127.0.0.1", "--json")
+    match = re.search(r'"modelCode"\s*:\s*"([^"]*)"', result.stdout)
+    if not match:
+        raise Failure("qndv status told no model: " + result.stdout)
+    return match.group(1)
+
+
+def received_jobs(printer):
+    return [l for l in printer.output() if l.startswith("received ")]
+
+
+def scenario_print(run):
+    samples = [os.path.join(run.source_dir, "data/samples", f)
+               for f in ("floorplan.plt", "detail.tif")]
+    program = run.start_program()
+    program.set_destination(OWNER, QUEUE, SETTINGS)
+    program.add_files(samples)
+    rows = wait_for("the two drawings in the job list",
+                    lambda: len(program.job_list()) == 2 and program.job_list())
+    press(program.control("push button", "Print"))
+    received = wait_for("the job at the printer", lambda: received_jobs(run.printer), SEND_LIMIT)
+    run.say(received[0])
+    # A send that went well says so in the status bar, and the window is ready again.
+    wait_for("Print to be enabled again", lambda: enabled(program.control("push button", "Print")))
+    run.say("status bar: " + program.status_text())
+
+    # What qndv composes of the same job: the files in the order of the window's list.
+    by_name = {os.path.basename(p): p for p in samples}
+    ordered = [by_name[row[0]] for row in rows]
+    expected_path = os.path.join(run.root, "expected.pjl")
+    run.installation.qndv("compose", "-o", expected_path, "-s", SETTINGS, "-u", OWNER,
+                          "--model", model_code(run.installation), *ordered)
+    stored = os.path.join(run.printer.storage, "plt%02dp" % QUEUE,
+                          os.path.basename(ordered[0]) + ".pjl")
+    with open(stored, "rb") as f:
+        got = f.read()
+    with open(expected_path, "rb") as f:
+        expected = f.read()
+    if job_id_free(got) != job_id_free(expected):
+        shutil.copy(stored, os.path.join(run.artifacts, "received.pjl"))
+        shutil.copy(expected_path, os.path.join(run.artifacts, "expected.pjl"))
+        raise Failure("the printer stored other bytes than qndv compose makes of the job "
+                      "(both kept in %s)" % run.artifacts)
+    if program.quit() != 0:
+        raise Failure("QNDravelle ended with status %d" % program.process.returncode)
+
+
+def scenario_cancel(run):
+    large = os.path.join(run.root, "large.plt")
+    with open(large, "wb") as f:
+        f.truncate(LARGE_PAYLOAD)  # a sparse file: large to send, nothing to write
+    program = run.start_program()
+    program.set_destination(OWNER, QUEUE, SETTINGS)
+    program.add_files([large])
+    wait_for("the drawing in the job list", lambda: len(program.job_list()) == 1)
+    press(program.control("push button", "Print"))
+
+    def uploading(d):
+        return any(t.startswith("Sending ") for t in program.labels(d))
+    progress = program.dialog(APP_NAME, uploading)
+    wait_for("bytes on their way", lambda: any(
+        os.path.getsize(os.path.join(folder, f)) > 0
+        for folder, _, files in os.walk(run.printer.storage) for f in files), SEND_LIMIT)
+    press(find(progress, "push button", "Cancel"))
+    for text in program.messages_until_ready(begun=True):
+        run.say("message: " + text)
+    run.say("status bar: " + program.status_text())
+    if received_jobs(run.printer):
+        raise Failure("the job arrived although the send was cancelled: %s"
+                      % received_jobs(run.printer))
+    # The printer saw the upload broken off, not a short file ended in order.
+    wait_for("the printer to see the upload broken off",
+             lambda: any(l.startswith("incomplete ") for l in run.printer.output()))
+    left = run.installation.job_files_left()
+    if left:
+        raise Failure("the cancelled send left files behind: %s" % left)
+    if program.quit() != 0:
+        raise Failure("QNDravelle ended with status %d" % program.process.returncode)
+
+
+def scenario_refused(run):
+    sample = os.path.join(run.source_dir, "data/samples/floorplan.plt")
+    # What the command line says of the same refusal, in the program's own words.
+    said = run.installation.qndv("send", "-P", "127.0.0.1", "-q", str(QUEUE), "-u", OWNER,
+                                 sample, check=False)
+    lines = said.stderr.splitlines()
+    first = next((i for i, l in enumerate(lines) if l.startswith("[")), None)
+    if said.returncode == 0 or first is None:
+        raise Failure("qndv send was not refused: " + said.stderr)
+    expected = "\n".join(lines[first:])
+    program = run.start_program()
+    program.set_destination(OWNER, QUEUE, SETTINGS)
+    program.add_files([sample])
+    wait_for("the drawing in the job list", lambda: len(program.job_list()) == 1)
+    press(program.control("push button", "Print"))
+    said_by_window = "\n".join(program.messages_until_ready())
+    run.say("messages: " + said_by_window)
+    if said_by_window != expected:
+        raise Failure("the message boxes say %r, qndv says %r" % (said_by_window, expected))
+    if received_jobs(run.printer):
+        raise Failure("a job arrived at a printer that refused the login")
+    if program.quit() != 0:
+        raise Failure("QNDravelle ended with status %d" % program.process.returncode)
+
+
+SCENARIOS = {
+    "print": (scenario_print, []),
+    "cancel": (scenario_cancel, []),
+    "refused": (scenario_refused, ["--refuse-login"]),
+}
+
+
+class Run:
+    def __init__(self, args):
+        self.name = args.scenario
+        self.source_dir = os.path.abspath(args.source_dir)
+        self.artifacts = os.path.abspath(args.artifacts)
+        os.makedirs(self.artifacts, exist_ok=True)
+        self.root = tempfile.mkdtemp(prefix="qndv-e2e-%s-" % self.name)
+        self.printer = Printer(self.source_dir, os.path.join(self.root, "printer"),
+                               SCENARIOS[self.name][1])
+        self.installation = Installation(self.root, os.path.abspath(args.program_dir),
+                                         self.source_dir, self.printer.port)
+        self.program = None
+
+    def say(self, line):
+        print("[%s] %s" % (self.name, line), flush=True)
+
+    def start_program(self):
+        self.program = Program(self.installation,
+                               os.path.join(self.artifacts, self.name + "-program.log"))
+        return self.program
+
+    def screenshot(self):
+        path = os.path.join(self.artifacts, self.name + "-failed.png")
+        subprocess.run(["import", "-window", "root", path], timeout=STEP_LIMIT,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return path
+
+    def close(self):
+        if self.program:
+            self.program.kill()
+        self.printer.stop()
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--scenario", choices=sorted(SCENARIOS), required=True)
+    parser.add_argument("--program-dir", required=True, help="the build's bin folder")
+    parser.add_argument("--source-dir", default=os.path.join(os.path.dirname(__file__), "../.."))
+    parser.add_argument("--artifacts", default="e2e-artifacts",
+                        help="where a failed run leaves its screenshot and logs")
+    args = parser.parse_args()
+    if not os.environ.get("DISPLAY"):
+        sys.exit("no X display: run this under xvfb-run (see --help)")
+    run = Run(args)
+    try:
+        SCENARIOS[args.scenario][0](run)
+        run.say("passed")
+    except Exception as failure:
+        shot = run.screenshot()
+        run.say("FAILED: %s" % failure)
+        run.say("screenshot: " + shot)
+        with open(os.path.join(run.artifacts, args.scenario + "-printer.log"), "w") as f:
+            f.write("\n".join(run.printer.output()) + "\n")
+        raise
+    finally:
+        run.close()
+
+
+if __name__ == "__main__":
+    main()
