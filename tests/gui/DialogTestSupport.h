@@ -7,9 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <QtTest>
-#include <vector>
 
-#include "gui/common/MessageBoxes.h"
 #include "gui/common/ResourceText.h"
 
 namespace qndv::test {
@@ -54,18 +52,5 @@ inline QStringList UnnamedOrRepeatedControls(QWidget* window) {
   }
   return faults;
 }
-
-/// Records every message box instead of showing it, while it lives.
-class MessageRecorder {
- public:
-  MessageRecorder() {
-    qndv::gui::MessageBoxes::SetTestHook([this](int id, const QString&) {
-      ids.push_back(id);
-      return true;
-    });
-  }
-  ~MessageRecorder() { qndv::gui::MessageBoxes::SetTestHook({}); }
-  std::vector<int> ids;
-};
 
 }  // namespace qndv::test

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "DialogTestSupport.h"
+#include "WindowTestSupport.h"
 #include "core/config/CRegistry.h"
 #include "core/config/ResourceIds.h"
 #include "core/config/SettingsKey.h"
@@ -234,7 +235,7 @@ void PrivatePrintDialogTest::checksOnOk() {
   dialog.show();
   Controls c(&dialog);
   QVERIFY(c.Found());
-  qndv::test::MessageRecorder messages;
+  qndv::test::MessageLog messages;
   QTest::mouseClick(useStored ? c.useStored : c.ask, Qt::LeftButton);
   if (c.source->isEnabled()) {
     c.source->setCurrentIndex(source);
@@ -245,7 +246,7 @@ void PrivatePrintDialogTest::checksOnOk() {
   QTest::mouseClick(c.ok, Qt::LeftButton);
 
   if (message != 0) {
-    QCOMPARE(messages.ids, std::vector<int>{message});
+    QCOMPARE(messages.ids, QList<int>{message});
     QVERIFY(dialog.isVisible());
     QVERIFY(Same(current, before));
     return;
@@ -382,14 +383,14 @@ void PrivatePrintDialogTest::aRecordThatCannotBeStoredKeepsTheDialogOpen() {
   PrivatePrintDialog dialog(PrivatePrintDialog::Mode::Settings, current);
   dialog.show();
   Controls c(&dialog);
-  qndv::test::MessageRecorder messages;
+  qndv::test::MessageLog messages;
   QTest::mouseClick(c.useStored, Qt::LeftButton);
   c.source->setCurrentIndex(1);
   Type(c.userName, userName);
   Type(c.password, "123456789012");
   Type(c.daid, QString(32, 'd'));
   QTest::mouseClick(c.ok, Qt::LeftButton);
-  QCOMPARE(messages.ids, std::vector<int>{message});
+  QCOMPARE(messages.ids, QList<int>{message});
   QVERIFY(dialog.isVisible());
   QVERIFY(Same(current, before));
 }

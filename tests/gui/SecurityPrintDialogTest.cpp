@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "DialogTestSupport.h"
+#include "WindowTestSupport.h"
 #include "core/config/ResourceIds.h"
 #include "gui/dialogs/SecurityPrintDialog.h"
 
@@ -97,12 +98,12 @@ void SecurityPrintDialogTest::checksOnOk() {
   dialog.show();
   Controls c(&dialog);
   QVERIFY(c.Found());
-  qndv::test::MessageRecorder messages;
+  qndv::test::MessageLog messages;
   Type(c.userName, userName);
   Type(c.pin, pin);
   QTest::mouseClick(c.ok, Qt::LeftButton);
   if (message != 0) {
-    QCOMPARE(messages.ids, std::vector<int>{message});
+    QCOMPARE(messages.ids, QList<int>{message});
     QVERIFY(dialog.isVisible());
     QVERIFY(Same(current, SecurityPrintSettings{}));
     return;
