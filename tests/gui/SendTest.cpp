@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 
+#include "DialogTestSupport.h"
 #include "PrinterSim.h"
 #include "WindowTestSupport.h"
 #include "core/config/ResourceIds.h"
@@ -18,6 +19,7 @@
 #include "gui/app/AppServices.h"
 #include "gui/common/FileDialogs.h"
 #include "gui/common/ResourceText.h"
+#include "gui/dialogs/PrivatePrintDialog.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/send/WindowUserInterface.h"
 
@@ -64,12 +66,17 @@ class SendTest : public QObject {
   void failuresAreReportedInMessageBoxes_data();
   void failuresAreReportedInMessageBoxes();
   void cancelDuringTheUploadIsANormalEnd();
-  void cancelDuringCompositionSendsNothing();
+  void cancelBeforeTheUploadSendsNothing_data();
+  void cancelBeforeTheUploadSendsNothing();
   void closingDuringASendWaitsForItsEnd();
   void sendSettings_data();
   void sendSettings();
   void firmwareIsSentAfterItsQuestion_data();
   void firmwareIsSentAfterItsQuestion();
+  void unconvertiblePdfIsAskedAbout_data();
+  void unconvertiblePdfIsAskedAbout();
+  void privatePrintIsAskedAtPrintTime_data();
+  void privatePrintIsAskedAtPrintTime();
   void webPageRefusals_data();
   void webPageRefusals();
 
@@ -262,16 +269,26 @@ void SendTest::cancelDuringTheUploadIsANormalEnd() {
   QVERIFY(Control("print")->isEnabled());
 }
 
-void SendTest::cancelDuringCompositionSendsNothing() {
-  StartPrinter();
+void SendTest::cancelBeforeTheUploadSendsNothing_data() {
+  QTest::addColumn<int>("stage");  // the progress label at which Cancel is pressed
+  QTest::addColumn<QStringList>("printerOptions");
+  QTest::newRow("asking a silent printer")
+      << int(qndv::res::kAskingPrinter) << QStringList{"--silent"};
+  QTest::newRow("composing") << int(qndv::res::kComposingJob) << QStringList{};
+}
+
+void SendTest::cancelBeforeTheUploadSendsNothing() {
+  QFETCH(int, stage);
+  QFETCH(QStringList, printerOptions);
+  StartPrinter(printerOptions);
   Open();
   AddFile(LargeFile());
   auto* ui = window_->UserInterface();
-  // Cancel as soon as the progress says the job is being composed.
+  // Cancel as soon as the progress shows the stage.
   QTimer watch;
-  connect(&watch, &QTimer::timeout, ui, [ui] {
-    if (ui->Progress() &&
-        ui->Progress()->labelText() == qndv::gui::ResText(qndv::res::kComposingJob)) {
+  connect(&watch, &QTimer::timeout, ui, [ui, stage] {
+    if (ui->Progress() && ui->Progress()->isVisible() &&
+        ui->Progress()->labelText() == qndv::gui::ResText(stage)) {
       PressCancel(ui->Progress());
     }
   });
@@ -280,9 +297,12 @@ void SendTest::cancelDuringCompositionSendsNothing() {
   QTRY_VERIFY_WITH_TIMEOUT(!window_->IsSending(), 20000);
   watch.stop();
   QVERIFY(ui->IsCancelled());
+  QVERIFY2(messages_.ids.isEmpty(), qPrintable(messages_.texts.join('\n')));
   QCOMPARE(Stored(), QStringList());
   QVERIFY(NoJobFileLeft());
   QVERIFY(Control("print")->isEnabled());
+  QCOMPARE(window_->statusBar()->currentMessage(),
+           qndv::gui::ResText(qndv::res::kSendCancelledStatus));
 }
 
 void SendTest::closingDuringASendWaitsForItsEnd() {
@@ -375,6 +395,81 @@ void SendTest::firmwareIsSentAfterItsQuestion() {
     QCOMPARE(Stored(), QStringList());
   }
   QVERIFY(NoJobFileLeft());
+}
+
+void SendTest::unconvertiblePdfIsAskedAbout_data() {
+  QTest::addColumn<bool>("answer");
+  QTest::addColumn<QStringList>("stored");
+  QTest::newRow("send the others") << true << QStringList{"plt03p/no-catalog.pdf.pjl"};
+  QTest::newRow("send nothing") << false << QStringList{};
+}
+
+void SendTest::unconvertiblePdfIsAskedAbout() {
+  QFETCH(bool, answer);
+  QFETCH(QStringList, stored);
+  StartPrinter();  // a printer without the PDF option: PDF files are converted
+  Open();
+  const std::string pdf = files_ / "no-catalog.pdf";
+  std::filesystem::copy_file(std::string(QNDV_TEST_DATA) + "/pdf/no-catalog.pdf", pdf,
+                             std::filesystem::copy_options::overwrite_existing);
+  AddFile(QString::fromStdString(pdf));
+  AddFile(Sample("floorplan.plt"));
+  messages_.answers = {answer};
+  window_->Print();
+  QTRY_VERIFY_WITH_TIMEOUT(!window_->IsSending(), 20000);
+  QCOMPARE(messages_.ids, QList<int>{qndv::res::kPdfNotConverted});
+  QVERIFY(messages_.texts.first().contains("no-catalog.pdf"));
+  QCOMPARE(Stored(), stored);
+  QVERIFY(NoJobFileLeft());
+}
+
+void SendTest::privatePrintIsAskedAtPrintTime_data() {
+  QTest::addColumn<bool>("confirm");
+  QTest::newRow("confirmed") << true;
+  QTest::newRow("cancelled") << false;
+}
+
+void SendTest::privatePrintIsAskedAtPrintTime() {
+  QFETCH(bool, confirm);
+  folder_.WriteUserConfig("[Printer Name]\n127.0.0.1 *=1\n\n[Owner Name]\nDrafting=\n");
+  StartPrinter();
+  Open();
+  QCOMPARE(qobject_cast<QComboBox*>(Control("printer"))->currentText(), QString("127.0.0.1 *"));
+  app_->privatePrint.timing = qndv::kPrivatePrintAskAtPrintTime;
+  AddFile(Sample("floorplan.plt"));
+  // The print-time dialog is answered as soon as it shows.
+  bool asked = false;
+  QTimer watch;
+  connect(&watch, &QTimer::timeout, this, [&] {
+    auto* dialog = qobject_cast<qndv::gui::PrivatePrintDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    asked = true;
+    using qndv::test::Named;
+    if (confirm) {
+      Named<QComboBox>(dialog, qndv::res::kPrivateOwnerLabel)->setCurrentIndex(1);
+      qndv::test::Type(Named<QLineEdit>(dialog, qndv::res::kUserNameLabel), "carol");
+      qndv::test::Type(Named<QLineEdit>(dialog, qndv::res::kPasswordLabel), "9876");
+      Named<QPushButton>(dialog, qndv::res::kOkButton)->click();
+    } else {
+      Named<QPushButton>(dialog, qndv::res::kCancelButton)->click();
+    }
+  });
+  watch.start(1);
+  window_->Print();
+  QTRY_VERIFY_WITH_TIMEOUT(!window_->IsSending(), 20000);
+  watch.stop();
+  QVERIFY(asked);
+  QVERIFY(NoJobFileLeft());
+  if (confirm) {
+    const std::string job = qndv::test::ReadFile(storage_ / "plt03p/floorplan.plt.pjl");
+    QVERIFY(job.find("@PJL SET JOBATTR = \"@JOAU=carol\"\n") != std::string::npos);
+    // The values entered are the current ones from now on.
+    QCOMPARE(app_->privatePrint.enteredUserName, std::string("carol"));
+    QCOMPARE(app_->privatePrint.password, std::string("9876"));
+  } else {
+    QCOMPARE(Stored(), QStringList());
+    QVERIFY(app_->privatePrint.enteredUserName.empty());
+  }
 }
 
 void SendTest::webPageRefusals_data() {

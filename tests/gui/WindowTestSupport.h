@@ -32,7 +32,9 @@ class ProgramFolderCopy {
     fs::create_directories(tmp_);
     fs::copy(program / "PrinterSetting", fs::path(home_) / "PrinterSetting",
              fs::copy_options::recursive);
-    for (const char* name : {"machine.reg", "QNDVUserConfig.ini", "QNDVExtensionFile.ini"}) {
+    // PageRender too: PDF conversion is available where it and Ghostscript are.
+    for (const char* name :
+         {"machine.reg", "QNDVUserConfig.ini", "QNDVExtensionFile.ini", "PageRender"}) {
       fs::copy_file(program / name, fs::path(home_) / name);
     }
     std::ofstream(home_ + "/Res.ini") << "[Version]\nComments=EN\n\n[Strings]\n" << resStrings;

@@ -491,6 +491,7 @@ void MainWindow::OpenWebPage(WebPage page) {
   if (sending_) return;
   // The printer is asked who it is first; the window waits, as it does for a send.
   SetControlsEnabled(false);
+  ui_->ClearCancel();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   OpenPrinterHomePage(page, S(printer_->currentText()), webPagePrinter_, *ui_);
   QApplication::restoreOverrideCursor();
@@ -552,6 +553,7 @@ void MainWindow::SendSettings() {
 
 void MainWindow::RunSend(bool (SendDriver::*command)(CPrintJob&, const SendWindowValues&),
                          CPrintJob& job, const SendWindowValues& values) {
+  if (driver_ && driver_->IsBusy()) return;
   sending_ = true;
   SetControlsEnabled(false);
   statusBar()->clearMessage();
@@ -565,7 +567,10 @@ void MainWindow::RunSend(bool (SendDriver::*command)(CPrintJob&, const SendWindo
   driver_->SetFinishedCallback([this] {
     QMetaObject::invokeMethod(this, &MainWindow::OnUploadEnded, Qt::QueuedConnection);
   });
-  if (!((*driver_).*command)(job, values)) EndSend();
+  if (!((*driver_).*command)(job, values)) {
+    if (driver_->WasCancelled()) statusBar()->showMessage(ResText(res::kSendCancelledStatus));
+    EndSend();
+  }
 }
 
 void MainWindow::OnUploadEnded() {
@@ -580,6 +585,8 @@ void MainWindow::OnUploadEnded() {
 }
 
 void MainWindow::EndSend() {
+  // Values entered at print time are the current ones from now on.
+  app_.privatePrint = driver_->CurrentPrivatePrint();
   sending_ = false;
   SetControlsEnabled(true);
   emit sendEnded();

@@ -43,6 +43,8 @@ class WindowUserInterface : public QObject, public qndv::UserInterface {
 
   /// Cancels whatever stage runs now, as the progress dialog's Cancel does.
   void Cancel();
+  /// Forgets an earlier Cancel, before work that shows no progress of its own.
+  void ClearCancel() { cancelled_ = false; }
   bool IsCancelled() const { return cancelled_; }
   /// The progress dialog while one is shown (tests press its Cancel).
   QProgressDialog* Progress() const { return progress_; }
