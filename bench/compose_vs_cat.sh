@@ -11,10 +11,12 @@ total_mb=${1:-1024}
 files=${2:-4}
 runs=3
 
+# QNDV_BENCH_BUILD: the build folder to use (default build/).
+build=${QNDV_BENCH_BUILD:-$PWD/build}
 bash scripts/setup.sh --bench
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target qndv >/dev/null
-qndv=$PWD/build/bin/qndv
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target qndv >/dev/null
+qndv=$build/bin/qndv
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/qndv-bench-XXXXXX")
 trap 'rm -rf "$work"' EXIT

@@ -7,6 +7,7 @@
 #include "core/config/ProgramFolder.h"
 #include "core/config/SettingsKey.h"
 #include "core/model/CProfile.h"
+#include "core/text/NumberText.h"
 #include "platform/PrivateProfile.h"
 
 namespace qndv {
@@ -73,11 +74,6 @@ RegistryRoot RootOf(const ConfigValue& v) {
   return v.store == S::MachineRegistry ? RegistryRoot::LocalMachine : RegistryRoot::CurrentUser;
 }
 
-// The leading decimal number of `text`, as the ini functions read numbers.
-int LeadingNumber(const std::string& text) {
-  return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
-}
-
 }  // namespace
 
 std::span<const ConfigValue> ConfigTable() { return kTable; }
@@ -122,7 +118,7 @@ std::string ReadText(ConfigId id) {
   return stored && !stored->empty() ? *stored : DefaultText(id);
 }
 
-int ReadNumber(ConfigId id) { return LeadingNumber(ReadText(id)); }
+int ReadNumber(ConfigId id) { return LeadingInt(ReadText(id)); }
 
 bool ReadSwitch(ConfigId id) { return ReadText(id) == "TRUE"; }
 

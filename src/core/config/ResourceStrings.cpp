@@ -5,6 +5,7 @@
 #include "core/config/ProgramFolder.h"
 #include "core/config/ResourceTexts.h"
 #include "core/model/CProfile.h"
+#include "core/text/NumberText.h"
 
 namespace qndv {
 
@@ -18,10 +19,9 @@ ResourceStrings::ResourceStrings(const std::string& resIniPath) : ResourceString
   std::vector<std::string> ids;
   res.GetKeys("Strings", ids);
   for (const std::string& id : ids) {
-    char* end = nullptr;
-    long n = std::strtol(id.c_str(), &end, 10);
-    if (end == id.c_str() || *end != '\0') continue;
-    texts_[static_cast<int>(n)] = res.GetString("Strings", id, "");
+    std::optional<int> n = WholeInt(id);
+    if (!n) continue;
+    texts_[*n] = res.GetString("Strings", id, "");
   }
   edition_ = res.GetString("Version", "Comments", "");
 }

@@ -5,6 +5,7 @@
 #include "core/jobcompose/ComposeContext.h"
 #include "core/model/ModelCodes.h"
 #include "core/model/SettingsFiles.h"
+#include "core/text/NumberText.h"
 
 namespace qndv {
 
@@ -22,7 +23,7 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 }
 
 // The stamp number as the range check reads it: its leading decimal digits.
-long StampNumber(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
+int StampNumber(const std::string& text) { return LeadingInt(text); }
 
 // One stamp; `tag` is "" for the first and "2" for the second, in keys and keywords.
 bool WriteStamp(const SettingsReader& s, JobFile& f, const ComposeContext& ctx, bool dateDelimiter,

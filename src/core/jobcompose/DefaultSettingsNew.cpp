@@ -7,6 +7,7 @@
 #include "core/jobcompose/DefaultBlockParts.h"
 #include "core/jobcompose/DefaultSettings.h"
 #include "core/model/ModelCodes.h"
+#include "core/text/NumberText.h"
 
 namespace qndv {
 
@@ -89,10 +90,7 @@ bool WriteFinisherLines(const SettingsReader& s, JobFile& f, const ComposeContex
 // The page scaling percent as the printer takes it: the leading decimal number of the
 // setting, within 25.0 to 400.0.
 double PageScalingPercent(const std::string& text) {
-  char* end = nullptr;
-  double value = std::strtod(text.c_str(), &end);
-  if (std::isnan(value)) value = 0.0;  // "nan" is no number of percent
-  return std::clamp(value, 25.0, 400.0);
+  return std::clamp(LeadingDecimal(text), 25.0, 400.0);
 }
 
 void WriteAlderLines(const SettingsReader& s, JobFile& f) {

@@ -9,6 +9,7 @@
 #include "core/model/CProfile.h"
 #include "core/model/ModelCodes.h"
 #include "core/model/SettingsFiles.h"
+#include "core/text/NumberText.h"
 
 namespace qndv {
 
@@ -57,7 +58,7 @@ std::optional<JobCheckResult> CheckModelSettings(const CPrintJob& job, const Job
     return Refuse(res::kMixedOutputRefused);
   }
   if (settings.GetString("PageScaling", "PageScalingEnable", "") == "ON" &&
-      std::atof(settings.GetString("PageScaling", "PageScalingValue", "100.0").c_str()) != 100.0) {
+      LeadingDecimal(settings.GetString("PageScaling", "PageScalingValue", "100.0")) != 100.0) {
     return Refuse(res::kPageScalingRefused, {job.GetAt(job.GetCount() - 1)->GetFileName()});
   }
   return std::nullopt;

@@ -1,10 +1,14 @@
 #include "core/jobcompose/JobFile.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+
+#include "core/text/NumberText.h"
 
 namespace qndv {
 
@@ -29,6 +33,54 @@ std::string LineCommand(std::string_view format) {
   size_t end = format.find(" = ");
   if (end == std::string_view::npos) end = format.find_first_of("\n");
   return std::string(format.substr(0, end));
+}
+
+// A %d or %f conversion with its flags, width and precision, written as printf writes it
+// in the "C" locale: the printer reads "150.0", never the "150,0" of a user's locale.
+std::string NumberConversion(std::string_view spec, const PjlArg& arg) {
+  bool left = false, plus = false, space = false, zero = false;
+  size_t i = 1;
+  for (; i < spec.size() && std::string_view("-+ 0#").find(spec[i]) != std::string_view::npos;
+       ++i) {
+    left = left || spec[i] == '-';
+    plus = plus || spec[i] == '+';
+    space = space || spec[i] == ' ';
+    zero = zero || spec[i] == '0';
+  }
+  size_t width = 0;
+  for (; i < spec.size() && spec[i] >= '0' && spec[i] <= '9'; ++i)
+    width = width * 10 + (spec[i] - '0');
+  int precision = -1;
+  if (i < spec.size() && spec[i] == '.') {
+    precision = 0;
+    for (++i; i < spec.size() && spec[i] >= '0' && spec[i] <= '9'; ++i) {
+      precision = precision * 10 + (spec[i] - '0');
+    }
+  }
+  std::string digits;
+  if (spec.back() == 'd') {
+    digits = std::to_string(std::get<int>(arg));
+  } else {
+    digits = FixedText(std::get<double>(arg), precision < 0 ? 6 : precision);
+  }
+  std::string sign;
+  if (!digits.empty() && digits[0] == '-') {
+    sign = "-";
+    digits.erase(0, 1);
+  } else if (plus || space) {
+    sign = plus ? "+" : " ";
+  }
+  if (spec.back() == 'd' && precision >= 0) {
+    if (digits.size() < static_cast<size_t>(precision))
+      digits.insert(0, precision - digits.size(), '0');
+    zero = false;  // as printf: a precision turns the 0 flag off for integers
+  }
+  const size_t length = sign.size() + digits.size();
+  if (length >= width) return sign + digits;
+  const size_t pad = width - length;
+  if (left) return sign + digits + std::string(pad, ' ');
+  if (zero) return sign + std::string(pad, '0') + digits;
+  return std::string(pad, ' ') + sign + digits;
 }
 
 FileError ErrnoError(const std::string& path) {
@@ -59,8 +111,7 @@ std::string FormatPjl(std::string_view format, const std::vector<PjlArg>& args) 
     }
     if (next >= args.size()) throw std::logic_error("missing PJL argument");
     const PjlArg& arg = args[next++];
-    std::string conversion(format.substr(i, end - i + 1));
-    char buffer[64];
+    std::string_view conversion = format.substr(i, end - i + 1);
     if (format[end] == 's') {
       std::string_view text = std::get<std::string_view>(arg);
       // PJL has no escape for a double quote: inside a quoted value it would end the value.
@@ -71,12 +122,8 @@ std::string FormatPjl(std::string_view format, const std::vector<PjlArg>& args) 
         }
       }
       out += text;
-    } else if (format[end] == 'd') {
-      std::snprintf(buffer, sizeof buffer, conversion.c_str(), std::get<int>(arg));
-      out += buffer;
     } else {
-      std::snprintf(buffer, sizeof buffer, conversion.c_str(), std::get<double>(arg));
-      out += buffer;
+      out += NumberConversion(conversion, arg);
     }
     i = end;
   }
@@ -110,6 +157,85 @@ void JobFile::Write(std::string_view bytes) {
 
 void JobFile::Line(std::string_view format, const std::vector<PjlArg>& args) {
   Write(FormatPjl(format, args));
+}
+
+namespace {
+
+constexpr size_t kMaxBlock = size_t{1} << 20;  // 1 MB: a few system calls per megabyte
+constexpr size_t kMinBlock = size_t{64} << 10;
+// A block should take no longer than this, so that Cancel is noticed at once even when
+// the source is slow.
+constexpr auto kBlockTime = std::chrono::milliseconds(5);
+
+// A descriptor closed with its scope.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int Get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// copy_file_range cannot join these two files (another file system, a pipe, a kernel
+// without it): the bytes go through user space instead.
+bool KernelCopyRefused(int error) {
+  return error == EXDEV || error == EINVAL || error == ENOSYS || error == EOPNOTSUPP ||
+         error == EBADF || error == EPERM || error == ETXTBSY;
+}
+
+bool JobFileFull(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
+
+}  // namespace
+
+bool JobFile::AppendFile(const std::string& sourcePath, const BlockCheck& check) {
+  if (!file_) throw FileError(path_ + ": the job file is closed");
+  Descriptor in(::open(sourcePath.c_str(), O_RDONLY | O_CLOEXEC));
+  if (in.Get() < 0) throw ErrnoError(sourcePath);
+  static_cast<void>(::posix_fadvise(in.Get(), 0, 0, POSIX_FADV_SEQUENTIAL));
+  // The lines written so far go first; from here on the descriptor is written directly.
+  if (std::fflush(file_) != 0) throw ErrnoError(path_);
+  const int out = ::fileno(file_);
+
+  bool inKernel = true;
+  size_t block = kMaxBlock;
+  std::uint64_t copied = 0;
+  for (;;) {
+    if (!check(copied)) return false;
+    copied = 0;
+    const auto start = std::chrono::steady_clock::now();
+    ssize_t n = -1;
+    if (inKernel) {
+      n = ::copy_file_range(in.Get(), nullptr, out, nullptr, block, 0);
+      if (n < 0 && KernelCopyRefused(errno)) {
+        inKernel = false;
+        continue;
+      }
+      if (n < 0) throw ErrnoError(JobFileFull(errno) ? path_ : sourcePath);
+    } else {
+      if (!copyBuffer_) copyBuffer_ = std::make_unique<char[]>(kMaxBlock);
+      do {
+        n = ::read(in.Get(), copyBuffer_.get(), block);
+      } while (n < 0 && errno == EINTR);
+      if (n < 0) throw ErrnoError(sourcePath);
+      for (ssize_t done = 0; done < n;) {
+        ssize_t w = ::write(out, copyBuffer_.get() + done, static_cast<size_t>(n - done));
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) throw ErrnoError(path_);
+        done += w;
+      }
+    }
+    if (n == 0) return true;  // the end of the source
+    copied = static_cast<std::uint64_t>(n);
+    const auto took = std::chrono::steady_clock::now() - start;
+    if (took > kBlockTime && block > kMinBlock) block /= 2;
+    if (took < kBlockTime / 4 && block < kMaxBlock) block *= 2;
+  }
 }
 
 void JobFile::Close() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -62,6 +65,15 @@ class JobFile {
   /// Appends one formatted PJL line (the format carries its own line feed).
   void Line(std::string_view format, const std::vector<PjlArg>& args = {});
 
+  /// Called before each block of a payload with the bytes copied since the last call
+  /// (0 before the first block); false stops the copy.
+  using BlockCheck = std::function<bool(std::uint64_t copiedSinceLastCall)>;
+  /// Appends the whole file at `sourcePath` in large blocks, in the kernel where both
+  /// files allow it (copy_file_range), else through one buffer. Each block takes a few
+  /// milliseconds at most, so `check` (Cancel) is asked often. False when `check` stopped
+  /// it; throws FileError when the source cannot be read or the job file not written.
+  bool AppendFile(const std::string& sourcePath, const BlockCheck& check);
+
   /// Flushes and closes; throws FileError when the data did not reach the file.
   void Close();
   /// Closes without caring about unwritten data and deletes the file.
@@ -70,6 +82,7 @@ class JobFile {
  private:
   std::FILE* file_ = nullptr;
   std::string path_;
+  std::unique_ptr<char[]> copyBuffer_;  ///< made when a payload cannot be copied in the kernel
 };
 
 }  // namespace qndv

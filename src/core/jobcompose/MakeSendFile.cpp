@@ -31,7 +31,6 @@ namespace qndv {
 
 namespace {
 
-constexpr size_t kPiece = 8192;  // payloads are copied in pieces of this size
 constexpr size_t kJobNameLimit = 24;
 constexpr size_t kLoginNameLimit = 32;
 
@@ -88,24 +87,17 @@ std::unique_ptr<JobFile> CreateJobFile(UserInterface& ui) {
   }
 }
 
-// Appends the file at `path` in pieces, asking for Cancel before each. False when the
-// user cancelled.
+// Appends the file at `path`, asking for Cancel before each block. False when the user
+// cancelled.
 bool CopyPayload(const std::string& path, JobFile& f, UserInterface& ui,
                  PayloadProgress& progress) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), std::fclose);
-  if (!in) throw FileError(path + ": " + std::strerror(errno));
-  // Large reads underneath the pieces: a few system calls per megabyte, not hundreds.
-  static_cast<void>(std::setvbuf(in.get(), nullptr, _IOFBF, 1 << 20));
-  char piece[kPiece];
-  for (;;) {
-    if (ui.PollCancel()) return false;
-    size_t n = std::fread(piece, 1, sizeof piece, in.get());
-    if (std::ferror(in.get())) throw FileError(path + ": " + std::strerror(errno));
-    f.Write(std::string_view(piece, n));
-    progress.done += n;
-    ui.ComposeProgress(progress.done, progress.total);
-    if (n < sizeof piece) return true;
-  }
+  return f.AppendFile(path, [&](std::uint64_t copied) {
+    if (copied > 0) {
+      progress.done += copied;
+      ui.ComposeProgress(progress.done, progress.total);
+    }
+    return !ui.PollCancel();
+  });
 }
 
 // The print language of a document; the two MGL units are told to the printer first.

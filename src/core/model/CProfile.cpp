@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/text/NumberText.h"
 #include "platform/PrivateProfile.h"
 
 namespace qndv {
@@ -24,9 +25,8 @@ int CProfile::GetInt(const std::string& section, const std::string& key, int& va
   std::optional<std::string> text = platform::ReadProfileString(path_, section, key);
   value = 0;
   if (text) {
-    char* end = nullptr;
-    long n = std::strtol(text->c_str(), &end, 10);
-    if (end != text->c_str() && n >= INT32_MIN && n <= INT32_MAX) value = static_cast<int>(n);
+    std::optional<long long> n = LeadingInteger(*text);
+    if (n && *n >= INT32_MIN && *n <= INT32_MAX) value = static_cast<int>(*n);
   }
   return 1;
 }

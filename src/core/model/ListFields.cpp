@@ -3,6 +3,8 @@
 #include <cctype>
 #include <climits>
 
+#include "core/text/NumberText.h"
+
 namespace qndv {
 
 FieldReader::FieldReader(std::string_view list, char separator, bool quoted)
@@ -58,20 +60,6 @@ std::string GetQuotedField(std::string_view list, int n, std::string_view def) {
   return NthField(list, n, def, true);
 }
 
-int FieldToInt(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  long long n = 0;
-  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-    n = n * 10 + (text[i] - '0');
-    if (n > static_cast<long long>(INT_MAX) + 1) break;
-  }
-  if (negative) n = -n;
-  if (n > INT_MAX) return INT_MAX;
-  if (n < INT_MIN) return INT_MIN;
-  return static_cast<int>(n);
-}
+int FieldToInt(std::string_view text) { return LeadingInt(text); }
 
 }  // namespace qndv

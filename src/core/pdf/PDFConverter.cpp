@@ -11,6 +11,7 @@
 #include "core/config/ConfigValues.h"
 #include "core/errorlog/ErrorLog.h"
 #include "core/joblist/CPrintJob.h"
+#include "core/text/NumberText.h"
 #include "core/ui/UserInterface.h"
 #include "platform/ChildProcess.h"
 
@@ -99,7 +100,7 @@ int PDFConverter::Convert(const CPrintJob& source, CPrintJob& sendList, int inde
   }
   if (!CheckPages()) return -1;
   bool convert = !directAllowed_ || ReadNumber(ConfigId::ConvertCondition) == 0 ||
-                 std::atof(printerPdfVersion_.c_str()) < std::atof(GetVersion().c_str());
+                 LeadingDecimal(printerPdfVersion_) < LeadingDecimal(GetVersion());
   if (!convert) return 0;
   RunConversion();
   // A run that left no output, or that the user ended, converted nothing usable.

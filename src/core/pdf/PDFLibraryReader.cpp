@@ -20,8 +20,12 @@ struct Inherited {
   std::int32_t rotate = 0;
 };
 
+// The library reads a real with the C library's locale-bound conversion; its own text is
+// read here instead, so a ',' locale changes nothing.
 std::int32_t WholeNumber(QPDFObjectHandle value) {
-  return value.isNumber() ? pdftext::Truncate(value.getNumericValue()) : 0;
+  if (value.isInteger()) return pdftext::Truncate(static_cast<double>(value.getIntValue()));
+  if (value.isReal()) return pdftext::Truncate(pdftext::ToDecimal(value.getRealValue()));
+  return 0;
 }
 
 // A box as the text scan reads it: the first four entries cut to whole numbers, what is

@@ -6,6 +6,7 @@
 #include "core/config/ResourceIds.h"
 #include "core/joblist/CPrintJob.h"
 #include "core/pdf/FormatConverter.h"
+#include "core/text/NumberText.h"
 #include "core/transport/PrinterInfo.h"
 #include "core/ui/UserInterface.h"
 
@@ -38,8 +39,8 @@ int BuildSendList(const CPrintJob& source, CPrintJob& sendList, const SendListCo
     }
     if (converter.WasCancelled()) return -1;
     // The printer takes it all the same: a page too large to convert, or a version it reads.
-    if (direct && (converter.GetState() == 4 || std::atof(converter.GetVersion().c_str()) <=
-                                                    std::atof(printerVersion.c_str()))) {
+    if (direct && (converter.GetState() == 4 ||
+                   LeadingDecimal(converter.GetVersion()) <= LeadingDecimal(printerVersion))) {
       AddCopy(entry, sendList);
       continue;
     }
