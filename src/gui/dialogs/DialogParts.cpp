@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "core/config/ResourceIds.h"
@@ -17,6 +18,12 @@ QLabel* AddLabelledRow(QFormLayout* form, int textId, QWidget* control) {
   control->setAccessibleName(label->text());
   form->addRow(label, control);
   return label;
+}
+
+QLineEdit* NewLineEdit(int maxLength) {
+  auto* edit = new QLineEdit;
+  edit->setMaxLength(maxLength);
+  return edit;
 }
 
 QDialogButtonBox* AddOkCancel(QDialog* dialog) {

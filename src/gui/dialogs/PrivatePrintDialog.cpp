@@ -23,19 +23,13 @@ namespace qndv::gui {
 
 namespace {
 
-// The edits' limits, in characters; the checks on OK count bytes.
+// The edits' limits, in characters.
 constexpr int kUserNameLength = 32;
 constexpr int kPasswordLength = 12;
 constexpr int kDaidLength = 32;
 
 constexpr int kLoginSource = 0;
 constexpr int kEnteredSource = 1;
-
-QLineEdit* NewEdit(int maxLength) {
-  auto* edit = new QLineEdit;
-  edit->setMaxLength(maxLength);
-  return edit;
-}
 
 QRadioButton* NewRadio(int textId) {
   auto* radio = new QRadioButton(ResText(textId));
@@ -82,12 +76,12 @@ void PrivatePrintDialog::BuildControls() {
   source_->addItem(ResText(res::kLoginNameSource));
   source_->addItem(ResText(res::kEnteredNameSource));
   sourceLabel_ = AddLabelledRow(form, res::kPrivateOwnerLabel, source_);
-  userName_ = NewEdit(kUserNameLength);
+  userName_ = NewLineEdit(kUserNameLength);
   userNameLabel_ = AddLabelledRow(form, res::kUserNameLabel, userName_);
-  password_ = NewEdit(kPasswordLength);
+  password_ = NewLineEdit(kPasswordLength);
   password_->setEchoMode(QLineEdit::Password);
   passwordLabel_ = AddLabelledRow(form, res::kPasswordLabel, password_);
-  daid_ = NewEdit(kDaidLength);
+  daid_ = NewLineEdit(kDaidLength);
   daidLabel_ = AddLabelledRow(form, res::kDaidLabel, daid_);
   layout->addLayout(form);
 

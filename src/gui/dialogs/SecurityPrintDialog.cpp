@@ -20,19 +20,13 @@ namespace qndv::gui {
 
 namespace {
 
-// The edits' limits, in characters; the checks on OK refuse every byte beyond ASCII.
+// The edits' limits, in characters.
 constexpr int kUserNameLength = 24;
 constexpr int kPinLength = 12;
 constexpr int kJobNameLength = 24;
 
 constexpr int kJobNameFromFile = 0;
 constexpr int kJobNameEntered = 1;
-
-QLineEdit* NewEdit(int maxLength) {
-  auto* edit = new QLineEdit;
-  edit->setMaxLength(maxLength);
-  return edit;
-}
 
 }  // namespace
 
@@ -72,16 +66,16 @@ void SecurityPrintDialog::BuildControls() {
   layout->addLayout(hintRow);
 
   auto* form = new QFormLayout;
-  userName_ = NewEdit(kUserNameLength);
+  userName_ = NewLineEdit(kUserNameLength);
   AddLabelledRow(form, res::kUserNameLabel, userName_);
-  pin_ = NewEdit(kPinLength);
+  pin_ = NewLineEdit(kPinLength);
   pin_->setEchoMode(QLineEdit::Password);
   AddLabelledRow(form, res::kPinLabel, pin_);
   jobNameSource_ = new QComboBox;
   jobNameSource_->addItem(ResText(res::kJobNameFromFile));
   jobNameSource_->addItem(ResText(res::kJobNameEntered));
   AddLabelledRow(form, res::kJobNameSourceLabel, jobNameSource_);
-  jobName_ = NewEdit(kJobNameLength);
+  jobName_ = NewLineEdit(kJobNameLength);
   jobNameLabel_ = AddLabelledRow(form, res::kJobNameLabel, jobName_);
   layout->addLayout(form);
   layout->addWidget(AddOkCancel(this));
