@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -53,6 +54,7 @@ class MainWindowTest : public QObject {
   void keptValuesAreSavedOnClose();
   void addedFilesStandAfterTheListInReverseDialogOrder();
   void folderAddsItsSubfoldersWithTheCommonCopies();
+  void droppedFilesAndFoldersAreAdded();
   void collateAppliesTheCommonCopies();
   void editingOneEntryWhileCollatedSwitchesCollateOff();
   void emptyPrinterNumberIsRefused();
@@ -187,6 +189,26 @@ void MainWindowTest::folderAddsItsSubfoldersWithTheCommonCopies() {
   // Dropped: a file and a folder, in the order given.
   window_->AddPaths({File("single.plt"), QString::fromStdString(files_ / "tree/A/deep")});
   QCOMPARE(Names(app_->jobList), QString("y.plt,z.plt,b.plt,c.plt,single.plt,y.plt"));
+}
+
+void MainWindowTest::droppedFilesAndFoldersAreAdded() {
+  File("dropped/sub/inner.plt");
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(File("first.plt")),
+                QUrl::fromLocalFile(QString::fromStdString(files_ / "dropped"))});
+  // On the list, and anywhere else on the window.
+  for (QWidget* target : {window_->JobView()->viewport(), static_cast<QWidget*>(window_.get())}) {
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+  }
+  QCOMPARE(Names(app_->jobList), QString("first.plt,inner.plt,first.plt,inner.plt"));
+  QCOMPARE(window_->Model()->rowCount(), 4);
 }
 
 void MainWindowTest::collateAppliesTheCommonCopies() {
