@@ -67,5 +67,20 @@ TEST(SecurePrintValidationTest, SecurityPrintRulesInOrder) {
   }
 }
 
+// Values given outside the dialog (a ticket, the command line) are used as given: they
+// are checked whatever their timing says.
+TEST(SecurePrintValidation, GivenPrivatePrintValuesAreAlwaysChecked) {
+  for (int timing : {kPrivatePrintUseStored, kPrivatePrintAskAtPrintTime}) {
+    PrivatePrintSettings v;
+    v.timing = timing;
+    EXPECT_EQ(ValidatePrivatePrintValues(v), 0);
+    v.password = std::string(26, 'p');
+    EXPECT_EQ(ValidatePrivatePrintValues(v), res::kPrivatePasswordInvalid) << timing;
+    v.password.clear();
+    v.userNameSource = 1;
+    EXPECT_EQ(ValidatePrivatePrintValues(v), res::kPrivateUserNameEmpty) << timing;
+  }
+}
+
 }  // namespace
 }  // namespace qndv
