@@ -86,10 +86,14 @@ class Printer:
              "--host", "127.0.0.1", "--port", "0", "--storage", storage] + options,
             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         threading.Thread(target=self._read, daemon=True).start()
-        first = wait_for("the simulated printer", lambda: self._first_line(), START_LIMIT)
-        match = re.match(r"printer-sim listening on .*:(\d+)$", first)
-        if not match:
-            raise Failure("the simulated printer did not start: " + first)
+        try:
+            first = wait_for("the simulated printer", lambda: self._first_line(), START_LIMIT)
+            match = re.match(r"printer-sim listening on .*:(\d+)$", first)
+            if not match:
+                raise Failure("the simulated printer did not start: " + first)
+        except BaseException:
+            self.stop()
+            raise
         self.port = match.group(1)
 
     def _read(self):
@@ -216,6 +220,14 @@ def set_text(acc, value):
 class Program:
     def __init__(self, installation, log_path):
         self.log = open(log_path, "w")
+        self.process = None
+        try:
+            self._start(installation)
+        except BaseException:
+            self.kill()  # never leave a program behind that the run cannot reach
+            raise
+
+    def _start(self, installation):
         for attempt in range(3):
             self.process = subprocess.Popen(
                 [os.path.join(installation.program_dir, "QNDravelle")], env=installation.env,
@@ -347,7 +359,7 @@ class Program:
         return self.process.returncode
 
     def kill(self):
-        if self.process.poll() is None:
+        if self.process is not None and self.process.poll() is None:
             self.process.kill()
             self.process.wait()
         self.log.close()
@@ -483,11 +495,16 @@ class Run:
         self.artifacts = os.path.abspath(args.artifacts)
         os.makedirs(self.artifacts, exist_ok=True)
         self.root = tempfile.mkdtemp(prefix="qndv-e2e-%s-" % self.name)
-        self.printer = Printer(self.source_dir, os.path.join(self.root, "printer"),
-                               SCENARIOS[self.name][1])
-        self.installation = Installation(self.root, os.path.abspath(args.program_dir),
-                                         self.source_dir, self.printer.port)
+        self.printer = None
         self.program = None
+        try:
+            self.printer = Printer(self.source_dir, os.path.join(self.root, "printer"),
+                                   SCENARIOS[self.name][1])
+            self.installation = Installation(self.root, os.path.abspath(args.program_dir),
+                                             self.source_dir, self.printer.port)
+        except BaseException:
+            self.close()
+            raise
 
     def say(self, line):
         print("[%s] %s" % (self.name, line), flush=True)
@@ -506,7 +523,8 @@ class Run:
     def close(self):
         if self.program:
             self.program.kill()
-        self.printer.stop()
+        if self.printer:
+            self.printer.stop()
         shutil.rmtree(self.root, ignore_errors=True)
 
 
