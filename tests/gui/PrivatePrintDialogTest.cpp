@@ -101,6 +101,7 @@ class PrivatePrintDialogTest : public QObject {
   void askingAtPrintTimeInTheSettingsKeepsNoPassword();
   void askingAtPrintTimeChangesOnlyTheMarkAtPrintTime();
   void settingsOkStoresTheRecordAndMakesItCurrent();
+  void askingAtPrintTimeStoresNoPassword();
   void printTimeStartsEmptyAndStoresNothing();
   void cancelChangesNothing();
   void aRecordThatCannotBeStoredKeepsTheDialogOpen_data();
@@ -133,6 +134,9 @@ void PrivatePrintDialogTest::opensWithTheRecord_data() {
                                       << Login() << false << "secret" << true << "" << true;
   QTest::newRow("asked at print time")
       << Record(1, 0, kAsk, "", "", "D9") << 0 << Login() << false << "" << false << "D9" << false;
+  // The answer of an earlier print is current, but no password is shown to be stored.
+  QTest::newRow("asked, answered at a print") << Record(1, 1, kAsk, "bob", "9876", "D9") << 1
+                                              << "bob" << false << "" << false << "D9" << false;
 }
 
 void PrivatePrintDialogTest::opensWithTheRecord() {
@@ -324,6 +328,20 @@ void PrivatePrintDialogTest::settingsOkStoresTheRecordAndMakesItCurrent() {
   const PrivatePrintSettings expected = Record(1, 1, kStored, "alice", "s3cret", "D-01");
   QVERIFY(Same(current, expected));
   QVERIFY(Same(StoredRecord(), expected));
+}
+
+void PrivatePrintDialogTest::askingAtPrintTimeStoresNoPassword() {
+  // The values answered at an earlier print are current; confirming the settings that ask
+  // at every print must not keep that password.
+  PrivatePrintSettings current = Record(1, 1, kAsk, "bob", "9876", "D9");
+  PrivatePrintDialog dialog(PrivatePrintDialog::Mode::Settings, current);
+  dialog.show();
+  Controls c(&dialog);
+  QTest::mouseClick(c.ok, Qt::LeftButton);
+  QCOMPARE(dialog.result(), int(QDialog::Accepted));
+  QVERIFY(current.password.empty());
+  QCOMPARE(current.timing, kAsk);
+  QCOMPARE(current.daid, std::string("D9"));
 }
 
 void PrivatePrintDialogTest::printTimeStartsEmptyAndStoresNothing() {

@@ -105,7 +105,8 @@ void PrivatePrintDialog::ShowSettings() {
   enteredName_ = QString::fromStdString(s.enteredUserName);
   source_->setCurrentIndex(source);
   userName_->setText(source == kEnteredSource ? enteredName_ : shownLoginName_);
-  password_->setText(fresh ? QString() : QString::fromStdString(s.password));
+  // Values asked at print time keep no password, even one given at an earlier print.
+  password_->setText(ask ? QString() : QString::fromStdString(s.password));
   daid_->setText(QString::fromStdString(s.daid));
   (ask ? askAtPrintTime_ : useStored_)->setChecked(true);
 }
