@@ -509,7 +509,12 @@ void MainWindow::ShowHelp() {
 
 void MainWindow::ShowAbout() {
   const QString text = ResFormat(res::kAboutText, {Q(AboutVersionText(app_.firmwareInstallMode))});
-  QMessageBox box(QMessageBox::NoIcon, ResText(res::kAboutCommand), text, QMessageBox::Ok, this);
+  // The first line (the program's name) in bold, the rest as it is.
+  QStringList lines = text.toHtmlEscaped().split('\n');
+  if (!lines.isEmpty()) lines.first() = QStringLiteral("<b>%1</b>").arg(lines.first());
+  QMessageBox box(QMessageBox::NoIcon, ResText(res::kAboutCommand), lines.join("<br>"),
+                  QMessageBox::Ok, this);
+  box.setTextFormat(Qt::RichText);
   box.setIconPixmap(windowIcon().pixmap(64, 64));
   box.setAccessibleName(ResText(res::kAboutCommand));
   box.exec();
