@@ -1,6 +1,7 @@
 // The private print dialog in both modes: what it shows, what it enables, the checks on
 // OK with their messages, and the record it stores.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -99,6 +100,7 @@ class PrivatePrintDialogTest : public QObject {
   void checksOnOk();
   void ownerChangeClearsThePasswordAndKeepsTheTypedName();
   void askingAtPrintTimeInTheSettingsKeepsNoPassword();
+  void aScreenReaderChoosesTheTimingToo();
   void askingAtPrintTimeChangesOnlyTheMarkAtPrintTime();
   void settingsOkStoresTheRecordAndMakesItCurrent();
   void askingAtPrintTimeStoresNoPassword();
@@ -297,6 +299,25 @@ void PrivatePrintDialogTest::askingAtPrintTimeInTheSettingsKeepsNoPassword() {
   QTest::mouseClick(c.useStored, Qt::LeftButton);
   QVERIFY(c.source->isEnabled() && c.userName->isEnabled() && c.password->isEnabled() &&
           c.daid->isEnabled());
+}
+
+void PrivatePrintDialogTest::aScreenReaderChoosesTheTimingToo() {
+  // Assistive technology toggles a radio button without clicking it.
+  PrivatePrintSettings current = Record(1, 1, kStored, "alice", "secret", "D1");
+  PrivatePrintDialog dialog(PrivatePrintDialog::Mode::Settings, current);
+  dialog.show();
+  Controls c(&dialog);
+  auto toggle = [](QWidget* w) {
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(button && button->actionInterface());
+    button->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  };
+  toggle(c.ask);
+  QVERIFY(c.ask->isChecked());
+  QVERIFY(!c.password->isEnabled() && c.password->text().isEmpty());
+  toggle(c.useStored);
+  QVERIFY(c.useStored->isChecked());
+  QVERIFY(c.password->isEnabled() && c.userName->isEnabled());
 }
 
 void PrivatePrintDialogTest::askingAtPrintTimeChangesOnlyTheMarkAtPrintTime() {

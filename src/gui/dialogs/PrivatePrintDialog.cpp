@@ -54,9 +54,12 @@ PrivatePrintDialog::PrivatePrintDialog(Mode mode, qndv::PrivatePrintSettings& se
   UpdateEnabled();
   // Connected after the start values are in, so showing them clears nothing.
   connect(source_, &QComboBox::currentIndexChanged, this, &PrivatePrintDialog::OnSourceChanged);
-  connect(useStored_, &QRadioButton::clicked, this, &PrivatePrintDialog::UpdateEnabled);
-  connect(askAtPrintTime_, &QRadioButton::clicked, this,
-          &PrivatePrintDialog::OnAskAtPrintTimeClicked);
+  // Toggled, not clicked: a screen reader, or the arrow keys, choose a radio button
+  // without clicking it.
+  connect(useStored_, &QRadioButton::toggled, this, &PrivatePrintDialog::UpdateEnabled);
+  connect(askAtPrintTime_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) OnAskAtPrintTimeChosen();
+  });
 }
 
 PrivatePrintDialog::~PrivatePrintDialog() = default;
@@ -143,7 +146,7 @@ void PrivatePrintDialog::OnSourceChanged(int source) {
   UpdateEnabled();
 }
 
-void PrivatePrintDialog::OnAskAtPrintTimeClicked() {
+void PrivatePrintDialog::OnAskAtPrintTimeChosen() {
   // At print time the choice only decides what later prints do; in the settings, asking
   // at print time keeps no password.
   if (mode_ == Mode::Settings) password_->clear();

@@ -36,7 +36,7 @@ class PrivatePrintDialog : public QDialog {
   void ShowSettings();
   void ShowPrintTimeStart();
   void OnSourceChanged(int source);
-  void OnAskAtPrintTimeClicked();
+  void OnAskAtPrintTimeChosen();
   void UpdateEnabled();
   bool InputsEnabled() const;
 
