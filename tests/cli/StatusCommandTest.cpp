@@ -153,6 +153,19 @@ TEST(StatusCommand, TheExtensionFileSetsGenerationAndFirmwareMode) {
   }
 }
 
+TEST(StatusCommand, PrinterRepliesReachTheTerminalEscaped) {
+  TempDir home;
+  std::vector<std::string> env = {"QNDV_HOME=" + home.Path()};
+  ASSERT_EQ(RunProgram({QndvPath(), "install-key"}, env).status, 0);
+  WriteFile(home / "QNDVExtensionFile.ini", "[FWInst]\nFWInstMODE=1\n");
+  // A firmware version that would set the terminal's title and clear its screen.
+  FakePrinter printer(PrinterSaying("Model : FenmarkR630\r\nF/W : 2.3.\x1b]0;x\x07\x1b[2J\r\n"));
+  ProcessResult r = Status(printer, {"127.0.0.1"}, env);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("Firmware version: 2.3.\\x1b]0;x\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
+}
+
 TEST(StatusCommand, WrongUsageIsRefused) {
   FakePrinter printer({});
   for (std::vector<std::string> args :
