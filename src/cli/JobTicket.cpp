@@ -18,7 +18,9 @@ namespace {
 
 class TicketFile {
  public:
-  TicketFile(const std::string& path, UserInterface& ui) : path_(path), profile_(path), ui_(ui) {
+  // Read once: a ticket may list thousands of entries.
+  TicketFile(const std::string& path, UserInterface& ui)
+      : path_(path), profile_(CProfile::Snapshot(path)), ui_(ui) {
     size_t slash = path.rfind('/');
     folder_ = slash == std::string::npos ? "" : path.substr(0, slash + 1);
   }

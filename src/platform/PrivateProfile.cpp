@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/AtomicFile.h"
 #include "platform/NameText.h"
@@ -141,12 +142,11 @@ bool Rewrite(const std::string& path, Edit edit) {
 
 }  // namespace
 
-std::optional<std::string> ReadProfileString(const std::string& path, const std::string& section,
-                                             const std::string& key) {
-  std::string text;
-  if (!Load(path, text)) return std::nullopt;
-  ProfileText profile(text);
-  auto body = profile.FindSection(section);
+namespace {
+
+// The value of the first key `key` in `body`, without matching quotes around it.
+std::optional<std::string> ValueIn(const ProfileText& profile, std::pair<size_t, size_t> body,
+                                   std::string_view key) {
   if (body.first == std::string_view::npos) return std::nullopt;
   size_t at = profile.FindKey(body, key);
   if (at == std::string_view::npos) return std::nullopt;
@@ -158,17 +158,86 @@ std::optional<std::string> ReadProfileString(const std::string& path, const std:
   return std::string(value);
 }
 
+void KeysIn(const ProfileText& profile, std::pair<size_t, size_t> body,
+            std::vector<std::string>& keys) {
+  if (body.first == std::string_view::npos) return;
+  for (size_t i = body.first; i < body.second; ++i) {
+    Line l = Classify(profile.lines[i]);
+    if (l.kind == Line::kKey) keys.emplace_back(l.name);
+  }
+}
+
+// Section names compare without regard to ASCII case: the index key.
+std::string FoldedName(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return folded;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadProfileString(const std::string& path, const std::string& section,
+                                             const std::string& key) {
+  std::string text;
+  if (!Load(path, text)) return std::nullopt;
+  ProfileText profile(text);
+  return ValueIn(profile, profile.FindSection(section), key);
+}
+
 bool ReadProfileKeys(const std::string& path, const std::string& section,
                      std::vector<std::string>& keys) {
   std::string text;
   if (!Load(path, text)) return false;
   ProfileText profile(text);
-  auto body = profile.FindSection(section);
-  if (body.first == std::string_view::npos) return true;
-  for (size_t i = body.first; i < body.second; ++i) {
-    Line l = Classify(profile.lines[i]);
-    if (l.kind == Line::kKey) keys.emplace_back(l.name);
+  KeysIn(profile, profile.FindSection(section), keys);
+  return true;
+}
+
+struct ProfileSnapshot::Parsed {
+  explicit Parsed(std::string contents) : text(std::move(contents)), profile(text) {
+    // The body of the first section of each name, found in one pass.
+    size_t open = std::string_view::npos;
+    std::string name;
+    auto close = [&](size_t end) {
+      if (open != std::string_view::npos) sections.try_emplace(name, open, end);
+    };
+    for (size_t i = 0; i < profile.lines.size(); ++i) {
+      Line l = Classify(profile.lines[i]);
+      if (l.kind != Line::kSection) continue;
+      close(i);
+      open = i + 1;
+      name = FoldedName(l.name);
+    }
+    close(profile.lines.size());
   }
+  std::pair<size_t, size_t> Body(std::string_view section) const {
+    auto it = sections.find(FoldedName(section));
+    return it == sections.end() ? std::pair<size_t, size_t>{std::string_view::npos, 0} : it->second;
+  }
+
+  std::string text;
+  ProfileText profile;
+  std::unordered_map<std::string, std::pair<size_t, size_t>> sections;
+};
+
+ProfileSnapshot::ProfileSnapshot(const std::string& path) {
+  std::string text;
+  if (Load(path, text)) parsed_ = std::make_unique<Parsed>(std::move(text));
+}
+
+ProfileSnapshot::~ProfileSnapshot() = default;
+
+std::optional<std::string> ProfileSnapshot::ReadString(const std::string& section,
+                                                       const std::string& key) const {
+  if (!parsed_) return std::nullopt;
+  return ValueIn(parsed_->profile, parsed_->Body(section), key);
+}
+
+bool ProfileSnapshot::ReadKeys(const std::string& section, std::vector<std::string>& keys) const {
+  if (!parsed_) return false;
+  KeysIn(parsed_->profile, parsed_->Body(section), keys);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,27 @@ std::optional<std::string> ReadProfileString(const std::string& path, const std:
 /// Appends the key names of `section` in file order. False when the file cannot be read.
 bool ReadProfileKeys(const std::string& path, const std::string& section,
                      std::vector<std::string>& keys);
+
+/// A file read once, for a reader that asks for many values in a row (a job ticket of
+/// thousands of entries): the reads above with the same rules, on the text as it was when
+/// the snapshot was made, each without going through the whole file again.
+class ProfileSnapshot {
+ public:
+  /// Reads the file; a file that cannot be read answers like a missing one.
+  explicit ProfileSnapshot(const std::string& path);
+  ~ProfileSnapshot();
+  ProfileSnapshot(const ProfileSnapshot&) = delete;
+  ProfileSnapshot& operator=(const ProfileSnapshot&) = delete;
+
+  /// As ReadProfileString.
+  std::optional<std::string> ReadString(const std::string& section, const std::string& key) const;
+  /// As ReadProfileKeys.
+  bool ReadKeys(const std::string& section, std::vector<std::string>& keys) const;
+
+ private:
+  struct Parsed;
+  std::unique_ptr<Parsed> parsed_;
+};
 
 /// Sets `key` in `section` to `value`, creating the key, section or file as needed.
 /// Refuses (false) names and values that would break the file's line structure.

@@ -12,7 +12,8 @@ namespace qndv {
 /// so an absent key reads as kNothing.
 class SettingsReader {
  public:
-  explicit SettingsReader(const std::string& path) : profile_(path) {}
+  /// The file is read once: a writer reads dozens of keys, and once per document.
+  explicit SettingsReader(const std::string& path) : profile_(CProfile::Snapshot(path)) {}
 
   std::string Read(const std::string& section, const std::string& key) const {
     return profile_.GetString(section, key, kNothing);

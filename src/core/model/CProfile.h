@@ -1,9 +1,15 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace qndv {
+
+namespace platform {
+class ProfileSnapshot;
+}
 
 /// The sentinel that every settings read passes as its default: reading it back means
 /// that the key is absent, and nothing is sent for it.
@@ -16,6 +22,12 @@ class CProfile {
   CProfile() = default;
   explicit CProfile(std::string path) { SetFile(std::move(path)); }
   virtual ~CProfile();
+
+  /// A profile that reads the file once, now, and answers every read from that reading,
+  /// for a reader that asks for thousands of values in a row (a job ticket): reading the
+  /// file afresh for each would take time growing with the square of its length. A write
+  /// through it goes to the file and ends the snapshot.
+  static CProfile Snapshot(std::string path);
 
   /// Stores the path; an empty path makes every operation a failing no-op.
   void SetFile(std::string path);
@@ -40,7 +52,10 @@ class CProfile {
   static constexpr size_t kMaxKeyListing = 12288;
 
  private:
+  std::optional<std::string> Read(const std::string& section, const std::string& key) const;
+
   std::string path_;
+  mutable std::shared_ptr<const platform::ProfileSnapshot> snapshot_;
 };
 
 }  // namespace qndv

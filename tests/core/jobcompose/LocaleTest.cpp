@@ -97,7 +97,9 @@ TEST(LocalePdfTest, PdfReadingDoesNotFollowTheLocale) {
   for (const std::string& file : files) plain.push_back(ReadPdf(file));
   ASSERT_EQ(plain[0].version, "1.7");
   ASSERT_EQ(plain[0].sizes, (std::vector<PDFPageSize>{{490, 780}, {2383, 500}}));
-  if (plain.size() > 1) ASSERT_TRUE(plain[1].byLibrary);
+  if (plain.size() > 1) {
+    ASSERT_TRUE(plain[1].byLibrary);
+  }
 
   CommaLocale locale;
   REQUIRE_COMMA_LOCALE(locale);
