@@ -155,9 +155,10 @@ int RunCompose(const std::vector<std::string>& args) {
   std::string jobFile = MakeSendFile(*request.job, request.ctx);
   if (jobFile == kComposeCancelled) {
     ui.ShowMessage(res::kCompositionCancelled, MessageIcon::Information);
-    return kExitCancelled;
+    return CancelledExitStatus();
   }
-  if (jobFile.empty()) return kExitFailed;
+  // Ctrl-C at the private print question ends composition with its message (631).
+  if (jobFile.empty()) return InterruptRequested() ? CancelledExitStatus() : kExitFailed;
   if (o.output == kStandardOutput) {
     bool copied = CopyToStandardOutput(jobFile);
     int copyErrno = errno;

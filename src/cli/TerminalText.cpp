@@ -1,8 +1,10 @@
 #include "cli/TerminalText.h"
 
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -85,14 +87,26 @@ std::string TerminalSafe(std::string_view text) {
   return out;
 }
 
-bool ReadInputLine(const std::string& prompt, bool hidden, std::string& line) {
+bool ReadInputLine(const std::string& prompt, bool hidden, std::string& line,
+                   const std::function<bool()>& stop) {
   line.clear();
   if (!::isatty(STDIN_FILENO)) return static_cast<bool>(std::getline(std::cin, line));
   // Echo goes off before the prompt shows, so nothing typed after it is echoed.
   std::optional<EchoOff> quiet;
   if (hidden) quiet.emplace();
   std::cerr << prompt << ": " << std::flush;
-  return static_cast<bool>(std::getline(std::cin, line));
+  // The terminal hands over whole lines; between them Ctrl-C (`stop`) is noticed.
+  for (;;) {
+    if (stop && stop()) return false;
+    pollfd ready{STDIN_FILENO, POLLIN, 0};
+    if (::poll(&ready, 1, 100) <= 0) continue;
+    char c = 0;
+    ssize_t n = ::read(STDIN_FILENO, &c, 1);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;  // Ctrl-D: the end of the input
+    if (c == '\n') return true;
+    line += c;
+  }
 }
 
 }  // namespace qndv::cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,8 +13,10 @@ namespace qndv::cli {
 std::string TerminalSafe(std::string_view text);
 
 /// Reads one line of standard input into `line` (without its line feed). When standard
-/// input is a terminal, `prompt` is asked on stderr first and, with `hidden`, what is
-/// typed is not echoed. False at the end of the input.
-bool ReadInputLine(const std::string& prompt, bool hidden, std::string& line);
+/// input is a terminal, `prompt` is asked on stderr first, with `hidden` what is typed is
+/// not echoed, and `stop` (when given) is asked while waiting: true ends the wait. False
+/// at the end of the input or when stopped.
+bool ReadInputLine(const std::string& prompt, bool hidden, std::string& line,
+                   const std::function<bool()>& stop = {});
 
 }  // namespace qndv::cli

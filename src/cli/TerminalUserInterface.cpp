@@ -174,22 +174,25 @@ bool TerminalUserInterface::PromptPrivatePrint(PrivatePrintSettings& settings) {
   // The dialog at print time: the fields start empty, and a value it refuses is asked
   // for again. The end of the input (Ctrl-D) cancels.
   const ResourceStrings& texts = Resources();
+  auto ask = [](const std::string& prompt, bool hidden, std::string& answer) {
+    return ReadInputLine(prompt, hidden, answer, InterruptRequested);
+  };
   for (;;) {
     PrivatePrintInput in;
     in.timing = settings.timing;
     std::string source;
-    if (!ReadInputLine(texts.Format(res::kPrivatePrintPromptSource, {ShownLoginName()}) + " [1]",
-                       false, source)) {
+    if (!ask(texts.Format(res::kPrivatePrintPromptSource, {ShownLoginName()}) + " [1]", false,
+             source)) {
       return false;
     }
     if (source != "" && source != "1" && source != "2") continue;
     in.userNameSource = source == "2" ? 1 : 0;
     if (in.userNameSource == 1 &&
-        !ReadInputLine(texts.Get(res::kPrivatePrintPromptUserName), false, in.userName)) {
+        !ask(texts.Get(res::kPrivatePrintPromptUserName), false, in.userName)) {
       return false;
     }
-    if (!ReadInputLine(texts.Get(res::kPrivatePrintPromptPassword), true, in.password) ||
-        !ReadInputLine(texts.Get(res::kPrivatePrintPromptDaid), false, in.daid)) {
+    if (!ask(texts.Get(res::kPrivatePrintPromptPassword), true, in.password) ||
+        !ask(texts.Get(res::kPrivatePrintPromptDaid), false, in.daid)) {
       return false;
     }
     if (int id = ValidatePrivatePrint(in, true)) {

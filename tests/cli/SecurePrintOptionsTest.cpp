@@ -88,10 +88,16 @@ TEST_F(SecurePrintOptionsTest, TerminalAsksLikeTheDialogAndHidesThePassword) {
             std::string::npos);
 }
 
-TEST_F(SecurePrintOptionsTest, TerminalEndOfInputCancels) {
-  ProcessResult r = RunOnTerminal(Argv({"--ticket", ticket}), Env(), {{"owner", "\x04"}});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("[631] "), std::string::npos) << r.err;
+TEST_F(SecurePrintOptionsTest, TerminalEndOfInputOrCtrlCCancels) {
+  ProcessResult end = RunOnTerminal(Argv({"--ticket", ticket}), Env(), {{"owner", "\x04"}});
+  EXPECT_EQ(end.status, 1);
+  EXPECT_NE(end.err.find("[631] "), std::string::npos) << end.err;
+  ExpectNothingLeft();
+  // Ctrl-C at the hidden password ends the wait at once.
+  ProcessResult interrupted = RunOnTerminal(Argv({"--ticket", ticket}), Env(),
+                                            {{"owner", "1"}, {"password", "\x03"}});
+  EXPECT_EQ(interrupted.status, 130);
+  EXPECT_NE(interrupted.err.find("[631] "), std::string::npos) << interrupted.err;
   ExpectNothingLeft();
 }
 
