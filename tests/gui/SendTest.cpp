@@ -90,6 +90,11 @@ class SendTest : public QObject {
   QStringList EnabledControls();
   bool NoJobFileLeft() { return qndv::test::FilesStartingWith(folder_.Tmp(), "KWT").empty(); }
   QStringList Stored();
+  /// True when the printer holds `name` with at least the large file's bytes.
+  bool WholeFileStored(const std::string& name) {
+    const std::string path = storage_ / name;
+    return std::filesystem::exists(path) && std::filesystem::file_size(path) >= kLargeFileBytes;
+  }
 
   qndv::test::ProgramFolderCopy folder_;
   qndv::test::TempDir storage_;
@@ -264,7 +269,7 @@ void SendTest::cancelDuringTheUploadIsANormalEnd() {
   QVERIFY2(messages_.ids.isEmpty(), qPrintable(messages_.texts.join('\n')));
   QCOMPARE(window_->statusBar()->currentMessage(),
            qndv::gui::ResText(qndv::res::kSendCancelledStatus));
-  QVERIFY(std::filesystem::file_size(storage_ / "plt03p/large.plt.pjl") < kLargeFileBytes);
+  QVERIFY(!WholeFileStored("plt03p/large.plt.pjl"));
   QVERIFY(NoJobFileLeft());
   QVERIFY(Control("print")->isEnabled());
 }
@@ -359,14 +364,18 @@ void SendTest::sendSettings() {
 
 void SendTest::firmwareIsSentAfterItsQuestion_data() {
   QTest::addColumn<bool>("answer");
+  QTest::addColumn<bool>("cancel");  // Cancel pressed when the upload starts
   QTest::addColumn<QList<int>>("messages");
-  QTest::newRow("yes") << true
+  QTest::newRow("yes") << true << false
                        << QList<int>{qndv::res::kFirmwareConfirm, qndv::res::kFirmwareInstalled};
-  QTest::newRow("no") << false << QList<int>{qndv::res::kFirmwareConfirm};
+  QTest::newRow("no") << false << false << QList<int>{qndv::res::kFirmwareConfirm};
+  QTest::newRow("yes, then cancelled")
+      << true << true << QList<int>{qndv::res::kFirmwareConfirm, qndv::res::kFirmwareCancelled};
 }
 
 void SendTest::firmwareIsSentAfterItsQuestion() {
   QFETCH(bool, answer);
+  QFETCH(bool, cancel);
   QFETCH(QList<int>, messages);
   // Firmware installation mode on.
   const std::string ini = folder_.Home() + "/QNDVExtensionFile.ini";
@@ -374,7 +383,8 @@ void SendTest::firmwareIsSentAfterItsQuestion() {
   if (const size_t at = text.find("FWInstMODE=0"); at != std::string::npos) text[at + 11] = '1';
   qndv::test::WriteFile(ini, text);
   const std::string firmware = files_ / "fw0210.pjl";
-  qndv::test::WriteFile(firmware, "\x1b%-12345X@PJL UPGRADE\r\nfirmware image");
+  qndv::test::WriteFile(
+      firmware, "\x1b%-12345X@PJL UPGRADE\r\n" + std::string(cancel ? kLargeFileBytes : 64, 'f'));
   StartPrinter({"--model", "FenmarkR630"});
   app_ = std::make_unique<AppServices>();
   app_->firmwareInstallMode = true;
@@ -385,11 +395,18 @@ void SendTest::firmwareIsSentAfterItsQuestion() {
   choice->setCurrentIndex(0);
   AddFile(QString::fromStdString(firmware));
   messages_.answers = {answer};
+  auto* ui = window_->UserInterface();
+  if (cancel) {
+    connect(ui, &qndv::gui::WindowUserInterface::transferStarted, ui,
+            [ui] { PressCancel(ui->Progress()); });
+  }
   window_->Print();
   QTRY_VERIFY_WITH_TIMEOUT(!window_->IsSending(), 20000);
   QCOMPARE(messages_.ids, messages);
   QVERIFY(messages_.texts.first().contains("fw0210.pjl"));
-  if (answer) {
+  if (cancel) {
+    QVERIFY(!WholeFileStored("plt03p/fw0210.pjl"));
+  } else if (answer) {
     QCOMPARE(qndv::test::ReadFile(storage_ / "plt03p/fw0210.pjl"), qndv::test::ReadFile(firmware));
   } else {
     QCOMPARE(Stored(), QStringList());
