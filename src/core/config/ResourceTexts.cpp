@@ -253,9 +253,9 @@ const ResourceText kResourceTexts[] = {
     {1188, "The printer settings file %1 is valid. Editing printer settings in this window comes "
            "with a later version of QN-Dravelle; until then the file can be edited with a text "
            "editor."},
-    {1189, "The options sheet comes with a later version of QN-Dravelle. Until then, printers "
-           "and owners are added with \"qndv printers add HOST\" and \"qndv owners add NAME\"; "
-           "they appear here when QN-Dravelle starts again."},
+    {1189, "The options sheet comes with a later version of QN-Dravelle. Until then, type a "
+           "printer or an owner into its field, or add it to the lists with \"qndv printers add "
+           "HOST\" or \"qndv owners add NAME\"; the lists are read when QN-Dravelle starts."},
     {1190, "Not Exist Html Help File\n\n   File Path [ %1 ]"},
     {1191, "A job is being sent. Cancel the send and close QN-Dravelle?"},
     {1192, "The job was sent to %1."},
