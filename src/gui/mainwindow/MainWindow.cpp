@@ -493,7 +493,10 @@ void MainWindow::OpenWebPage(WebPage page) {
   SetControlsEnabled(false);
   ui_->ClearCancel();
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  statusBar()->showMessage(ResText(res::kAskingPrinter));
+  statusBar()->repaint();
   OpenPrinterHomePage(page, S(printer_->currentText()), webPagePrinter_, *ui_);
+  statusBar()->clearMessage();
   QApplication::restoreOverrideCursor();
   SetControlsEnabled(true);
 }
