@@ -11,6 +11,7 @@
 #include "core/config/ResourceIds.h"
 #include "core/joblist/JobListFiles.h"
 #include "core/model/SettingsFiles.h"
+#include "core/text/NumberText.h"
 #include "core/ui/UserInterface.h"
 
 namespace qndv::cli {
@@ -51,13 +52,9 @@ bool AddJobEntry(CPrintJob& job, const std::string& path, int copies, const std:
 }
 
 bool ParseInt(const std::string& text, int& value) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  long n = std::strtol(text.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || n < INT32_MIN || n > INT32_MAX) return false;
-  value = static_cast<int>(n);
-  return true;
+  std::optional<int> n = WholeInt(text);
+  if (n) value = *n;
+  return n.has_value();
 }
 
 }  // namespace qndv::cli

@@ -70,7 +70,7 @@ TEST_F(KeptSendValuesTest, OnlyASendThatReachedThePrinterIsKept) {
       {{"-s", "Nope", "-u", "Other"}, printer.Port(), "[480] "},
       {{"-P", "127.0.0.1", "-q", "3", "-u", "Other", "-s", kData + "../jobcompose/full.prn"},
        1,
-       "[528] "},
+       "[1051] "},
   };
   for (const Refused& r : refused) {
     std::vector<std::string> args{"send"};

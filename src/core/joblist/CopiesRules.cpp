@@ -1,10 +1,10 @@
 #include "core/joblist/CopiesRules.h"
 
-#include <charconv>
 #include <optional>
 
 #include "core/config/ResourceIds.h"
 #include "core/joblist/CPrintJob.h"
+#include "core/text/NumberText.h"
 
 namespace qndv {
 
@@ -12,16 +12,13 @@ namespace {
 
 constexpr int kMaxCopies = 99;
 
-// A count the editors accept: 1 to 99, the whole text a decimal number.
+}  // namespace
+
 std::optional<int> CopiesOf(const std::string& text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || value < 1 || value > kMaxCopies) return std::nullopt;
+  std::optional<int> value = WholeInt(text);
+  if (!value || *value < 1 || *value > kMaxCopies) return std::nullopt;
   return value;
 }
-
-}  // namespace
 
 std::vector<int> EditEntryCopies(CPrintJob& job, int index, const std::string& text) {
   std::vector<int> messages;

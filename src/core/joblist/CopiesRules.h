@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,10 @@ class CPrintJob;
 
 // The copies rules of the main window's editors, shared by every front end that edits
 // a job list in place.
+
+/// A copies count as the editors take it: the whole text a decimal number from 1 to 99;
+/// nothing for anything else.
+std::optional<int> CopiesOf(const std::string& text);
 
 /// The in-place copies editor of entry `index` closed with `text`: 0 or a text that is not
 /// a number becomes 1 (message 126); when the value changed while `job` is collated,

@@ -6,13 +6,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
 #include <memory>
 #include <set>
 #include <utility>
 
 #include "core/config/ExtensionFile.h"
 #include "core/joblist/CPrintJob.h"
+#include "core/joblist/CopiesRules.h"
 
 namespace qndv {
 
@@ -76,13 +76,7 @@ void ListInto(const std::string& folder, std::set<FolderId>& visited,
 }  // namespace
 
 int DefaultCopies(bool collate, const std::string& commonCopiesText) {
-  if (!collate) return 1;
-  const char* begin = commonCopiesText.data();
-  const char* end = begin + commonCopiesText.size();
-  int copies = 0;
-  auto [ptr, ec] = std::from_chars(begin, end, copies);
-  if (ec != std::errc() || ptr != end || copies < 1) return 1;
-  return copies;
+  return collate ? CopiesOf(commonCopiesText).value_or(1) : 1;
 }
 
 std::vector<std::string> ListFolderFiles(const std::string& folder) {

@@ -13,7 +13,7 @@ class UserInterface;
 // drag and drop, command line).
 
 /// The copies a new entry starts with: the common copies count when collate is on (1 when
-/// `commonCopiesText` is 0 or not a number), else 1.
+/// `commonCopiesText` is not a count the copies editors take), else 1.
 int DefaultCopies(bool collate, const std::string& commonCopiesText);
 
 /// The files of `folder` and of all its subfolders, depth first: the entries of each

@@ -18,7 +18,7 @@ TEST(JobListFilesTest, DefaultCopiesAreTheCommonCountOnlyWhileCollating) {
   };
   const Case cases[] = {{false, "5", 1}, {true, "5", 5},  {true, "99", 99}, {true, "0", 1},
                         {true, "", 1},   {true, "x", 1},  {true, "3x", 1},  {true, "-2", 1},
-                        {true, "07", 7}, {false, "0", 1}, {true, " 4", 1}};
+                        {true, "07", 7}, {false, "0", 1}, {true, " 4", 1},  {true, "100", 1}};
   for (const Case& c : cases) {
     EXPECT_EQ(DefaultCopies(c.collate, c.text), c.copies) << c.collate << " '" << c.text << "'";
   }
