@@ -420,7 +420,6 @@ void MainWindow::OnCopiesMessages(const QList<int>& ids) {
     const QSignalBlocker block(collate_);
     collate_->setChecked(false);
     commonCopies_->setEnabled(false);
-    commonCopies_->setMinimumWidth(64);
   }
 }
 
