@@ -483,9 +483,11 @@ void SendTest::privatePrintIsAskedAtPrintTime() {
     // The values entered are the current ones from now on.
     QCOMPARE(app_->privatePrint.enteredUserName, std::string("carol"));
     QCOMPARE(app_->privatePrint.password, std::string("9876"));
+    QVERIFY2(messages_.ids.isEmpty(), qPrintable(messages_.texts.join('\n')));
   } else {
     QCOMPARE(Stored(), QStringList());
     QVERIFY(app_->privatePrint.enteredUserName.empty());
+    QCOMPARE(messages_.ids, QList<int>{qndv::res::kPrivatePrintCancelled});
   }
 }
 
