@@ -236,6 +236,10 @@ void SendTest::failuresAreReportedInMessageBoxes_data() {
   QTest::addColumn<bool>("printerRuns");
   QTest::addColumn<int>("message");
   QTest::newRow("refused login") << QStringList{"--refuse-login"} << true << 531;
+  QTest::newRow("missing queue folder")
+      << QStringList{"--queues", "5"} << true << int(qndv::res::kQueueFolderMissing);
+  QTest::newRow("dropped connection")
+      << QStringList{"--drop-after", "1000"} << true << int(qndv::res::kTransferBroken);
   QTest::newRow("unsupported model") << QStringList{"--model", "FenmarkK50"} << true << 722;
   QTest::newRow("no printer") << QStringList{} << false << int(qndv::res::kConnectionRefused);
 }
