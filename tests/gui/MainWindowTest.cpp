@@ -328,10 +328,17 @@ void MainWindowTest::printerSettingsChecksTheFile() {
   window_->EditPrinterSettings();
   QCOMPARE(messages_.ids, QList<int>{480});
   QVERIFY(settings->isEnabled());
-  // The options sheet says just as plainly that it comes later.
+  // The options sheet says just as plainly that it comes later; the lists are read again
+  // afterwards, as the sheet would leave them, the current choices kept.
+  folder_.WriteUserConfig("[Printer Name]\nnew-plotter=0\n\n[Owner Name]\nalice=\n");
+  auto* printer = Child<QComboBox>("printer");
+  printer->setEditText("typed-host");
   messages_.Clear();
   QTest::mouseClick(Child<QPushButton>("options"), Qt::LeftButton);
   QCOMPARE(messages_.ids, QList<int>{qndv::res::kOptionsLater});
+  QCOMPARE(printer->itemText(0), QString("new-plotter"));
+  QCOMPARE(printer->currentText(), QString("typed-host"));
+  QCOMPARE(Child<QComboBox>("owner")->itemText(0), QString("alice"));
 }
 
 void MainWindowTest::escapeAndEnterKeepTheWindowOpen() {

@@ -323,10 +323,7 @@ void MainWindow::BuildMenus() {
 
 void MainWindow::FillLists() {
   const KeptValues kept = LoadKeptValues();
-  for (const std::string& entry : ReadPrinterEntries()) printer_->addItem(Q(entry));
-  SelectText(printer_, kept.printerName);
-  for (const std::string& name : ReadOwnerNames()) owner_->addItem(Q(name));
-  SelectText(owner_, kept.ownerName);
+  FillNameLists(kept.printerName, kept.ownerName);
   for (const std::string& choice : SettingsChoices(app_.firmwareInstallMode)) {
     settings_->addItem(Q(choice));
   }
@@ -484,6 +481,18 @@ void MainWindow::EditPrinterSettings() {
 
 void MainWindow::ShowOptions() {
   MessageBoxes::Show(this, res::kOptionsLater, MessageIcon::Information);
+  // What the options sheet would do on closing: the lists are read again (they may have
+  // been changed meanwhile), the current choices kept.
+  FillNameLists(S(printer_->currentText()), S(owner_->currentText()));
+}
+
+void MainWindow::FillNameLists(const std::string& printer, const std::string& owner) {
+  printer_->clear();
+  for (const std::string& entry : ReadPrinterEntries()) printer_->addItem(Q(entry));
+  SelectText(printer_, printer);
+  owner_->clear();
+  for (const std::string& name : ReadOwnerNames()) owner_->addItem(Q(name));
+  SelectText(owner_, owner);
 }
 
 void MainWindow::OpenWebPage(WebPage page) {

@@ -94,6 +94,8 @@ class MainWindow : public QMainWindow {
   void BuildControls();
   void BuildMenus();
   void FillLists();
+  /// Reads the printer and owner lists, choosing `printer` and `owner` in them.
+  void FillNameLists(const std::string& printer, const std::string& owner);
   void SizeColumns();
   void SetControlsEnabled(bool on);
   qndv::SendWindowValues WindowValues() const;
