@@ -320,9 +320,15 @@ void MainWindowTest::securityPrintCancelledFirstTimeStaysOff() {
 
 void MainWindowTest::printerSettingsChecksTheFile() {
   auto* settings = Child<QComboBox>("settings");
+  std::filesystem::copy_file(std::string(QNDV_TEST_DATA) + "/jobcompose/full.prn",
+                             folder_.Home() + "/PrinterSetting/full.prn");
+  const QString chosen = settings->currentText();
   window_->EditPrinterSettings();
   QCOMPARE(messages_.ids, QList<int>{1188});
   QVERIFY(messages_.texts.first().contains("default.org"));
+  // The list is read again afterwards, the choice kept.
+  QVERIFY(settings->findText("full") >= 0);
+  QCOMPARE(settings->currentText(), chosen);
   messages_.Clear();
   std::filesystem::remove(folder_.Home() + "/PrinterSetting/default.org");
   window_->EditPrinterSettings();

@@ -324,10 +324,7 @@ void MainWindow::BuildMenus() {
 void MainWindow::FillLists() {
   const KeptValues kept = LoadKeptValues();
   FillNameLists(kept.printerName, kept.ownerName);
-  for (const std::string& choice : SettingsChoices(app_.firmwareInstallMode)) {
-    settings_->addItem(Q(choice));
-  }
-  SelectText(settings_, kept.printerSetting);
+  FillSettingsList(kept.printerSetting);
   printerNumber_->setValue(std::clamp(kept.printerNo, 0, 99));
   app_.jobList.SetQueueNumber(printerNumber_->value());
   app_.jobList.SetHost(S(printer_->currentText()));
@@ -477,6 +474,16 @@ void MainWindow::EditPrinterSettings() {
   // The settings editor is not part of this version: say so rather than pretend.
   MessageBoxes::Show(this, res::kSettingsEditorLater, MessageIcon::Information,
                      {app_.jobList.GetSettingsFilePath()});
+  // As after the editor: the list is read again (a file may have been added meanwhile).
+  FillSettingsList(S(settings_->currentText()));
+}
+
+void MainWindow::FillSettingsList(const std::string& choice) {
+  settings_->clear();
+  for (const std::string& title : SettingsChoices(app_.firmwareInstallMode)) {
+    settings_->addItem(Q(title));
+  }
+  SelectText(settings_, choice);
 }
 
 void MainWindow::ShowOptions() {

@@ -96,6 +96,8 @@ class MainWindow : public QMainWindow {
   void FillLists();
   /// Reads the printer and owner lists, choosing `printer` and `owner` in them.
   void FillNameLists(const std::string& printer, const std::string& owner);
+  /// Reads the printer-settings choices, choosing `choice` (else the first).
+  void FillSettingsList(const std::string& choice);
   void SizeColumns();
   void SetControlsEnabled(bool on);
   qndv::SendWindowValues WindowValues() const;
