@@ -207,11 +207,6 @@ def press(acc):
     action.doAction(0)
 
 
-def text_of(acc):
-    text = acc.queryText()
-    return text.getText(0, text.characterCount)
-
-
 def set_text(acc, value):
     if not acc.queryEditableText().setTextContents(value):
         raise Failure("could not type into " + repr(name_of(acc)))
@@ -228,7 +223,7 @@ class Program:
             raise
 
     def _start(self, installation):
-        for attempt in range(3):
+        for _ in range(3):
             self.process = subprocess.Popen(
                 [os.path.join(installation.program_dir, "QNDravelle")], env=installation.env,
                 stdout=self.log, stderr=subprocess.STDOUT)
