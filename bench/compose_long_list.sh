@@ -9,11 +9,7 @@ cd "$(dirname "$0")/.."
 source bench/timing.sh
 runs=3
 
-build=${QNDV_BENCH_BUILD:-$PWD/build}
-bash scripts/setup.sh --bench
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target qndv >/dev/null
-qndv=$build/bin/qndv
+qndv=$(built_qndv)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/qndv-bench-XXXXXX")
 trap 'rm -rf "$work"' EXIT

@@ -4,6 +4,7 @@
 # which must not differ with the payload size.
 #
 #   bench/compose_vs_cat.sh [TOTAL_MB] [FILES]     (default 1024 MB in 4 files)
+#   QNDV_BENCH_BUILD: the build folder to use (default build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source bench/timing.sh
@@ -11,12 +12,7 @@ total_mb=${1:-1024}
 files=${2:-4}
 runs=3
 
-# QNDV_BENCH_BUILD: the build folder to use (default build/).
-build=${QNDV_BENCH_BUILD:-$PWD/build}
-bash scripts/setup.sh --bench
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target qndv >/dev/null
-qndv=$build/bin/qndv
+qndv=$(built_qndv)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/qndv-bench-XXXXXX")
 trap 'rm -rf "$work"' EXIT
