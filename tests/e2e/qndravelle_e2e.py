@@ -47,6 +47,8 @@ SEND_LIMIT = 120        # seconds for a whole send
 # An upload long enough to press Cancel during it, even on loopback (a sparse file: it
 # costs no disk until it is composed into the job file).
 LARGE_PAYLOAD = 1024 * 1024 * 1024
+PRINTER = "127.0.0.1"
+OTHER_PRINTER = "plotter.invalid"  # a name that never resolves
 OWNER = "E2E Drafting"
 QUEUE = 3
 SETTINGS = "Standard"
@@ -147,8 +149,10 @@ class Installation:
         self.env.pop("QT_QPA_PLATFORM", None)
         os.makedirs(self.env["HOME"])
         self.qndv("install-key")
-        # The printer is entered in the printer list as a user enters it.
-        self.qndv("printers", "add", "127.0.0.1")
+        # The printer is entered in the printer list as a user enters it, after another
+        # one, which the window then shows first: the run must choose the printer.
+        self.qndv("printers", "add", OTHER_PRINTER)
+        self.qndv("printers", "add", PRINTER)
 
     def qndv(self, *args, check=True):
         result = subprocess.run([os.path.join(self.program_dir, "qndv")] + list(args),
@@ -338,6 +342,7 @@ class Program:
                 for r in range(table.nRows)]
 
     def set_destination(self, owner, queue, settings):
+        self.choose(self.labelled("Printer"), PRINTER)
         owner_box = self.labelled("Owner")
         set_text(find(owner_box, "text"), owner)
         self.control("spin button", "Printer number").queryValue().currentValue = queue
@@ -371,7 +376,7 @@ def job_id_free(data):
 
 
 def model_code(installation):
-    result = installation.qndv("status", "127.0.0.1", "--json")
+    result = installation.qndv("status", PRINTER, "--json")
     match = re.search(r'"modelCode"\s*:\s*"([^"]*)"', result.stdout)
     if not match:
         raise Failure("qndv status told no model: " + result.stdout)
@@ -454,7 +459,7 @@ def scenario_cancel(run):
 def scenario_refused(run):
     sample = os.path.join(run.source_dir, "data/samples/floorplan.plt")
     # What the command line says of the same refusal, in the program's own words.
-    said = run.installation.qndv("send", "-P", "127.0.0.1", "-q", str(QUEUE), "-u", OWNER,
+    said = run.installation.qndv("send", "-P", PRINTER, "-q", str(QUEUE), "-u", OWNER,
                                  sample, check=False)
     lines = said.stderr.splitlines()
     first = next((i for i, l in enumerate(lines) if l.startswith("[")), None)
