@@ -439,6 +439,10 @@ def scenario_cancel(run):
     wait_for("bytes on their way", lambda: any(
         os.path.getsize(os.path.join(folder, f)) > 0
         for folder, _, files in os.walk(run.printer.storage) for f in files), SEND_LIMIT)
+    # The job file being sent is in the program's temporary folder, where the check below
+    # looks after the Cancel.
+    if not run.installation.job_files_left():
+        raise Failure("no job file in %s while the job is sent" % run.installation.tmp)
     press(find(progress, "push button", "Cancel"))
     for text in program.messages_until_ready(begun=True):
         run.say("message: " + text)
