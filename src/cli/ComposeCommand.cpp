@@ -73,7 +73,8 @@ Options:
                    --help); without them, they are asked at the terminal
 
 Exit status: 0 when OUT holds the job file, 1 when composition failed (no OUT
-and no temporary file remain), 2 for wrong usage, 130 when cancelled (Ctrl-C).
+and no temporary file remain), 2 for wrong usage, 128 + the signal when stopped
+by Ctrl-C (130), SIGTERM (143) or SIGHUP (129); nothing is left behind.
 )";
 
 constexpr const char* kStandardOutput = "-";

@@ -50,7 +50,7 @@ void PrintHelp() {
                "  version        print the program's version\n\n"
                "qndv COMMAND --help explains a command. Messages appear on stderr as\n"
                "\"[ID] text\". Exit status: 0 on success, 1 on failure, 2 for wrong usage,\n"
-               "130 when cancelled.\n";
+               "128 + the signal when stopped (Ctrl-C: 130).\n";
 }
 
 }  // namespace

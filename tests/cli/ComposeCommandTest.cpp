@@ -179,29 +179,34 @@ TEST_F(ComposeCommandTest, JobGoesToStandardOutputOrTheSettingsJobAlone) {
 }
 
 TEST_F(ComposeCommandTest, CtrlCCancelsTheComposition) {
-  // A pipe as the payload: the test decides when its data comes. Holding it open for
-  // reading and writing keeps every open of it from waiting.
-  std::string fifo = dir / "slow.plt";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  int fd = ::open(fifo.c_str(), O_RDWR);
-  ASSERT_GE(fd, 0);
-  std::string piece(8192, 'x');
-  ASSERT_EQ(::write(fd, piece.data(), piece.size()), 8192);
-  ProcessResult r = Compose({"-o", out, kData + "plan.plt", fifo}, [&](int pid) {
-    // Once qndv has taken the first piece it is copying the payload: Ctrl-C then.
-    int pending = 1;
-    for (int i = 0; i < 1000 && pending > 0; ++i) {
-      ::ioctl(fd, FIONREAD, &pending);
-      if (pending > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ::kill(pid, SIGINT);
-    // The next piece arrives after Ctrl-C: qndv stops before copying another.
+  // SIGTERM and SIGHUP stop it as Ctrl-C does; the status tells which signal it was.
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    // A pipe as the payload: the test decides when its data comes. Holding it open for
+    // reading and writing keeps every open of it from waiting.
+    std::string fifo = dir / "slow.plt";
+    ::unlink(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    int fd = ::open(fifo.c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    std::string piece(8192, 'x');
     ASSERT_EQ(::write(fd, piece.data(), piece.size()), 8192);
-  });
-  ::close(fd);
-  EXPECT_EQ(r.status, 130) << r.err;
-  EXPECT_NE(r.err.find("[904] "), std::string::npos);
-  ExpectNothingLeft();
+    ProcessResult r = Compose({"-o", out, kData + "plan.plt", fifo}, [&](int pid) {
+      // Once qndv has taken the first piece it is copying the payload: the signal then.
+      int pending = 1;
+      for (int i = 0; i < 1000 && pending > 0; ++i) {
+        ::ioctl(fd, FIONREAD, &pending);
+        if (pending > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+      ::kill(pid, signal);
+      // The next piece arrives after the signal: qndv stops before copying another.
+      ASSERT_EQ(::write(fd, piece.data(), piece.size()), 8192);
+    });
+    ::close(fd);
+    EXPECT_EQ(r.status, 128 + signal) << r.err;
+    EXPECT_NE(r.err.find("[904] "), std::string::npos);
+    ExpectNothingLeft();
+  }
 }
 
 TEST_F(ComposeCommandTest, HelpExplainsBothForms) {
