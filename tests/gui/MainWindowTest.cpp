@@ -316,6 +316,16 @@ void MainWindowTest::securityPrintCancelledFirstTimeStaysOff() {
   QVERIFY(!security->isChecked());
   QVERIFY(!settings->isEnabled());
   QVERIFY(!app_->jobList.GetSecurityPrint());
+
+  // A screen reader toggles the box without a click: the dialog opens all the same.
+  messages_.Clear();
+  QTimer::singleShot(0, this, [] {
+    QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+    QApplication::activeModalWidget()->close();
+  });
+  security->toggle();
+  QCOMPARE(messages_.ids, QList<int>{564});
+  QVERIFY(!security->isChecked());
 }
 
 void MainWindowTest::printerSettingsChecksTheFile() {

@@ -198,7 +198,9 @@ void SendTest::printDisablesEverythingUntilTheEnd() {
     app_->securityPrint.userName = "drafter";
     app_->securityPrint.pin = "4711";
     // Checked without its dialog: the values are there already.
-    qobject_cast<QCheckBox*>(Control("securityPrint"))->setChecked(true);
+    auto* box = qobject_cast<QCheckBox*>(Control("securityPrint"));
+    const QSignalBlocker quiet(box);
+    box->setChecked(true);
     Control("securitySettings")->setEnabled(true);
   }
   QTest::mouseClick(qobject_cast<QPushButton*>(Control("print")), Qt::LeftButton);

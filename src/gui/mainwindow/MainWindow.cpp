@@ -240,7 +240,8 @@ void MainWindow::BuildControls() {
   });
   connect(reverseOrder_, &QCheckBox::toggled, this,
           [this](bool on) { app_.jobList.SetReverseOrder(on); });
-  connect(securityPrint_, &QCheckBox::clicked, this, &MainWindow::OnSecurityToggled);
+  // toggled, not clicked: a screen reader's toggle action must open the dialog too.
+  connect(securityPrint_, &QCheckBox::toggled, this, &MainWindow::OnSecurityToggled);
   connect(securitySettings_, &QPushButton::clicked, this, &MainWindow::EditSecuritySettings);
   connect(privateSettings, &QPushButton::clicked, this, &MainWindow::EditPrivateSettings);
 
