@@ -58,7 +58,8 @@ qndv compose --help) gives the job list and the main window's values.
                   the terminal, and with no terminal answered no
 
 The printer's FTP port is 21, or QNDV_FTP_PORT. Exit status: 0 when the printer
-has the whole job, 1 when it does not, 2 for wrong usage, 130 when cancelled.
+has the whole job, 1 when it does not, 2 for wrong usage, 128 + the signal when
+stopped by Ctrl-C (130), SIGTERM (143) or SIGHUP (129); nothing is left behind.
 )";
 
 constexpr const char* kSendSettingsHelp = R"(Usage:
@@ -72,7 +73,8 @@ printer as "SetupPrint.pjl". What is not given is taken from the last send.
 with no terminal answered no.
 
 The printer's FTP port is 21, or QNDV_FTP_PORT. Exit status: 0 when the printer
-has the whole job, 1 when it does not, 2 for wrong usage, 130 when cancelled.
+has the whole job, 1 when it does not, 2 for wrong usage, 128 + the signal when
+stopped by Ctrl-C (130), SIGTERM (143) or SIGHUP (129); nothing is left behind.
 )";
 
 // The values a later send starts from, as the main window keeps them on closing.
@@ -98,6 +100,12 @@ int ExitStatusOf(SendOutcome outcome) {
       break;
   }
   return kExitFailed;
+}
+
+// Ctrl-C, SIGTERM or SIGHUP stopped the send: the driver has removed what it made.
+int Cancelled(TerminalUserInterface& ui) {
+  ui.ShowMessage(res::kSendCancelled, MessageIcon::Information);
+  return CancelledExitStatus();
 }
 
 SendSettings SettingsFor(const JobTicket& job) {
@@ -140,12 +148,13 @@ int Run(const std::vector<std::string>& args, JobCommand command) {
   bool started = settingsOnly ? driver.SetupPrintCommand(jobList, job.window)
                               : driver.PrintCommand(jobList, job.window);
   if (!started) {
-    if (InterruptRequested()) return kExitCancelled;
+    if (InterruptRequested() || driver.WasCancelled()) return Cancelled(ui);
     if (ui.AnsweredNo()) ui.ShowMessage(res::kAnsweredNo, MessageIcon::Information);
     return kExitFailed;
   }
   driver.WaitForUpload();
   SendOutcome outcome = driver.OnSendFinished();
+  if (outcome == SendOutcome::Cancelled) return Cancelled(ui);
   if (outcome == SendOutcome::Sent) {
     // Only values that reached the printer are a start for the next send.
     KeepWindowValues(job.window);

@@ -15,6 +15,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 import unittest
 
 TOOL = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
@@ -325,7 +326,13 @@ class UploadTest(unittest.TestCase):
                 f.set_pasv(passive)
                 f.cwd("plt03p")
                 data = f.transfercmd("STOR cut.pjl")
-                data.sendall(b"\x1b%-12345X@PJL JOB\n" + b"x" * 50000)
+                part = b"\x1b%-12345X@PJL JOB\n" + b"x" * 50000
+                data.sendall(part)
+                stored = os.path.join(printer.storage, "plt03p", "cut.pjl")
+                for _ in range(int(WAIT * 100)):  # the printer is taking the job
+                    if os.path.exists(stored) and os.path.getsize(stored) == len(part):
+                        break
+                    time.sleep(0.01)
                 data.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
                 data.close()
                 self.assertTrue(printer.expect("incomplete").startswith("incomplete plt03p/cut.pjl"))

@@ -78,7 +78,9 @@ TEST(QueryFailure, EachFailureIsNamedForWhatItIs) {
     FakeUserInterface ui;
     ReportQueryFailure(ui, c.result, host, options.port);
     EXPECT_EQ(ui.Ids(), std::vector<int>{c.message});
-    if (printer && c.host.empty()) EXPECT_EQ(printer->Accepted(), 1);
+    if (printer && c.host.empty()) {
+      EXPECT_EQ(printer->Accepted(), 1);
+    }
   }
 }
 
