@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The printer status query against the simulated printer when its replies come in three
-# pieces, against replies in one piece; and the upload of one large file by qndv send
-# against curl -T of the same file to the same simulated printer, in active and passive
-# mode, same machine, same run.
+# pieces, against replies in one piece; and qndv send of one large file (status query,
+# composition and upload) against curl -T of the composed job file to the same simulated
+# printer, in active and passive mode, same machine, same run, with qndv's peak memory.
 #
 #   bench/query_and_upload.sh [PAYLOAD_MB] [QUERIES]     (default 256 MB, 20 queries)
+#
+# QNDV_BENCH_BUILD names the build folder to use (default build/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source bench/timing.sh
@@ -14,10 +16,7 @@ runs=3
 split=3
 split_delay_ms=20
 
-bash scripts/setup.sh --bench
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target qndv >/dev/null
-qndv=$PWD/build/bin/qndv
+qndv=$(built_qndv)
 sim=$PWD/tools/printer-sim/printer-sim
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/qndv-bench-XXXXXX")
@@ -106,6 +105,8 @@ payload=$work/big.plt
 payload_bytes=$((payload_mb * 1024 * 1024))
 head -c "$payload_bytes" /dev/urandom >"$payload"
 cat "$payload" >/dev/null  # every run starts from a warm page cache
+# What curl sends: the job file qndv send composes for this payload.
+"$qndv" compose -o "$work/composed.pjl" -s Standard -u Bench --model Birch "$payload"
 
 received() { # NAME MIN-BYTES: the printer has NAME in plt03p with at least MIN-BYTES bytes
   local f=$work/printer/plt03p/$1
@@ -118,12 +119,13 @@ transfer_s() { # NAME: the seconds the simulator logged for the data connection 
 }
 
 # Both uploads get at most 10 minutes; qndv status bounds its own waits.
-curl_upload() { # CURL-OPTIONS...
-  timeout --foreground 600 curl -sS -T "$payload" "ftp://127.0.0.1:$port/plt03p/curl.pjl" --user Dravelle:QZ "$@" || return
+curl_upload() { # CURL-OPTIONS...: the job file that qndv send composes, as it is
+  timeout --foreground 600 curl -sS -T "$work/composed.pjl" "ftp://127.0.0.1:$port/plt03p/curl.pjl" --user Dravelle:QZ "$@" || return
   received curl.pjl "$payload_bytes"
 }
-qndv_send() {
-  (cd "$work" && timeout --foreground 600 "$qndv" send -P 127.0.0.1 -q 3 -u Bench -s Standard big.plt 2>"$work/send.err") ||
+qndv_send() { # the peak memory (KB) goes to $work/send.rss
+  (cd "$work" && timeout --foreground 600 /usr/bin/time -f %M -o "$work/send.rss" \
+    "$qndv" send -P 127.0.0.1 -q 3 -u Bench -s Standard big.plt 2>"$work/send.err") ||
     { cat "$work/send.err" >&2; return 1; }
   received big.plt.pjl "$payload_bytes"
 }
@@ -139,11 +141,12 @@ upload_series() { # MODE-TEXT SIMULATOR-MODEL CURL-OPTION...: prints one block
   local mode=$1 model=$2
   shift 2
   start_printer --model "$model"
-  local curl_wall=() curl_data=() qndv_wall=() qndv_data=() compose_wall=() t
+  local curl_wall=() curl_data=() qndv_wall=() qndv_data=() compose_wall=() qndv_rss=() t
   for _ in $(seq "$runs"); do
     t=$(elapsed curl_upload "$@"); curl_wall+=("$t"); curl_data+=("$(transfer_s curl.pjl)")
     rm -f "$work/printer/plt03p/curl.pjl"
     t=$(elapsed qndv_send); qndv_wall+=("$t"); qndv_data+=("$(transfer_s big.plt.pjl)")
+    qndv_rss+=("$(cat "$work/send.rss")")
     rm -f "$work/printer/plt03p/big.plt.pjl"
     compose_wall+=("$(elapsed compose)")
   done
@@ -156,6 +159,7 @@ upload_series() { # MODE-TEXT SIMULATOR-MODEL CURL-OPTION...: prints one block
   printf '  curl -T:            %6.3f s wall (%4.0f MB/s)\n' "$cw" "$(rate "$cw")"
   printf '  qndv send:          %6.3f s wall (%4.0f MB/s)\n' "$qw" "$(rate "$qw")"
   printf '  qndv compose alone: %6.3f s wall (the job file qndv send makes first)\n' "$kw"
+  printf '  qndv send peak memory: %d KB (largest of %d runs)\n' "$(maximum "${qndv_rss[@]}")" "$runs"
   printf '  ratio qndv/curl: wall %.2f, wall without the compose step %.2f\n' \
     "$(calc "$qw / $cw")" "$(calc "($qw - $kw) / $cw")"
   if all_set "${curl_data[@]}" "${qndv_data[@]}"; then  # the simulator logged every transfer
