@@ -79,6 +79,14 @@ class Printer:
         except queue.Empty:
             return None
 
+    def ftp_in_queue(self, test, passive):
+        """A logged-in FTP session in plt03p, in passive or active mode."""
+        f = self.ftp()
+        test.addCleanup(f.close)
+        f.set_pasv(passive)
+        f.cwd("plt03p")
+        return f
+
     def expect(self, prefix):
         """The next output line starting with prefix (None when none comes)."""
         while True:
@@ -302,10 +310,7 @@ class UploadTest(unittest.TestCase):
         big = job_file((b"", b"TIFF6", os.urandom(400000)))
         for passive in (True, False):
             with self.subTest(passive=passive):
-                f = printer.ftp()
-                self.addCleanup(f.close)
-                f.set_pasv(passive)
-                f.cwd("plt03p")
+                f = printer.ftp_in_queue(self, passive)
                 # A reset while sending, or the 426 reply after it.
                 with self.assertRaises((ftplib.Error, OSError)):
                     f.storbinary("STOR big.pjl", io.BytesIO(big))
@@ -321,10 +326,7 @@ class UploadTest(unittest.TestCase):
         printer = Printer(self)
         for passive in (True, False):
             with self.subTest(passive=passive):
-                f = printer.ftp()
-                self.addCleanup(f.close)
-                f.set_pasv(passive)
-                f.cwd("plt03p")
+                f = printer.ftp_in_queue(self, passive)
                 data = f.transfercmd("STOR cut.pjl")
                 part = b"\x1b%-12345X@PJL JOB\n" + b"x" * 50000
                 data.sendall(part)

@@ -220,28 +220,23 @@ bool SendDriver::AskPrivatePrintValues(bool privatePrint, PrivatePrintSettings& 
   return true;
 }
 
-bool SendDriver::PrintCommand(CPrintJob& jobList, const SendWindowValues& window) {
+// One send at a time: a command while busy is refused; false then.
+bool SendDriver::BeginCommand() {
   if (busy_) {
     ui_.ShowMessage(res::kSendBusy, MessageIcon::Warning);
     return false;
   }
   busy_ = true;
   cancelled_ = false;
-  const bool started = RunPrintCommand(jobList, window);
-  busy_ = started;
-  return started;
+  return true;
+}
+
+bool SendDriver::PrintCommand(CPrintJob& jobList, const SendWindowValues& window) {
+  return BeginCommand() && (busy_ = RunPrintCommand(jobList, window));
 }
 
 bool SendDriver::SetupPrintCommand(CPrintJob& settingsJob, const SendWindowValues& window) {
-  if (busy_) {
-    ui_.ShowMessage(res::kSendBusy, MessageIcon::Warning);
-    return false;
-  }
-  busy_ = true;
-  cancelled_ = false;
-  const bool started = RunSetupPrintCommand(settingsJob, window);
-  busy_ = started;
-  return started;
+  return BeginCommand() && (busy_ = RunSetupPrintCommand(settingsJob, window));
 }
 
 bool SendDriver::RunPrintCommand(CPrintJob& jobList, const SendWindowValues& window) {

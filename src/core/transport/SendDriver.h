@@ -96,6 +96,7 @@ class SendDriver {
  private:
   struct Upload;
 
+  bool BeginCommand();
   bool RunPrintCommand(CPrintJob& jobList, const SendWindowValues& window);
   bool RunSetupPrintCommand(CPrintJob& settingsJob, const SendWindowValues& window);
   bool QueryPrinter(const std::string& host);
