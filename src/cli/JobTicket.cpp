@@ -9,7 +9,7 @@
 
 #include "cli/ComposeRequest.h"
 #include "core/config/ResourceIds.h"
-#include "core/model/CProfile.h"
+#include "core/config/CProfile.h"
 #include "core/ui/UserInterface.h"
 
 namespace qndv::cli {

@@ -1,4 +1,4 @@
-#include "core/model/CProfile.h"
+#include "core/config/CProfile.h"
 
 #include <cstdlib>
 

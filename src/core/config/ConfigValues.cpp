@@ -6,7 +6,7 @@
 #include "core/config/CRegistry.h"
 #include "core/config/ProgramFolder.h"
 #include "core/config/SettingsKey.h"
-#include "core/model/CProfile.h"
+#include "core/config/CProfile.h"
 #include "core/text/NumberText.h"
 #include "platform/PrivateProfile.h"
 

@@ -3,7 +3,7 @@
 #include <strings.h>
 
 #include "core/config/ConfigValues.h"
-#include "core/model/CProfile.h"
+#include "core/config/CProfile.h"
 #include "platform/PrivateProfile.h"
 
 namespace qndv {

@@ -4,7 +4,7 @@
 
 #include "core/config/ProgramFolder.h"
 #include "core/config/ResourceTexts.h"
-#include "core/model/CProfile.h"
+#include "core/config/CProfile.h"
 #include "core/text/NumberText.h"
 
 namespace qndv {

@@ -6,7 +6,7 @@
 #include "core/config/ResourceIds.h"
 #include "core/config/ResourceStrings.h"
 #include "core/joblist/CPrintJob.h"
-#include "core/model/CProfile.h"
+#include "core/config/CProfile.h"
 #include "core/model/ModelCodes.h"
 #include "core/model/SettingsFiles.h"
 #include "core/text/NumberText.h"

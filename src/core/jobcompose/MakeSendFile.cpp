@@ -18,7 +18,7 @@
 #include "core/jobcompose/SetSettingsLines.h"
 #include "core/jobcompose/SettingsReader.h"
 #include "core/joblist/CPrintJob.h"
-#include "core/model/CProfile.h"
+#include "core/config/CProfile.h"
 #include "core/model/ModelCodes.h"
 #include "core/secureprint/SecureEncoding.h"
 #include "core/text/TextCut.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/jobcompose/JobFile.h"
-#include "core/model/CProfile.h"
+#include "core/config/CProfile.h"
 
 namespace qndv {
 

@@ -2,7 +2,7 @@
 
 #include "core/config/ProgramFolder.h"
 #include "core/config/ResourceStrings.h"
-#include "core/model/CProfile.h"
+#include "core/config/CProfile.h"
 #include "core/model/ColorNames.h"
 #include "core/model/ListFields.h"
 

@@ -1,6 +1,6 @@
 #include "core/model/PairList.h"
 
-#include "core/model/CProfile.h"
+#include "core/config/CProfile.h"
 #include "core/model/ListFields.h"
 
 namespace qndv {

@@ -9,7 +9,7 @@
 #include "core/config/ResourceIds.h"
 #include "core/config/ResourceStrings.h"
 #include "core/joblist/CPrintJob.h"
-#include "core/model/CProfile.h"
+#include "core/config/CProfile.h"
 
 namespace qndv {
 

@@ -2,7 +2,7 @@
 #include <sys/stat.h>
 
 #include "TestSupport.h"
-#include "core/model/CProfile.h"
+#include "core/config/CProfile.h"
 
 namespace qndv::test {
 namespace {

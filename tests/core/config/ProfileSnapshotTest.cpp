@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "core/model/CProfile.h"
+#include "core/config/CProfile.h"
 
 namespace qndv::test {
 namespace {

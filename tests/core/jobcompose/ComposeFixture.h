@@ -14,7 +14,7 @@
 #include "core/jobcompose/JobFile.h"
 #include "core/jobcompose/MakeSendFile.h"
 #include "core/joblist/CPrintJob.h"
-#include "core/model/CProfile.h"
+#include "core/config/CProfile.h"
 
 namespace qndv::test {
 

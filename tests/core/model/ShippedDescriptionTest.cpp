@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/model/CPlotter.h"
-#include "core/model/CProfile.h"
+#include "core/config/CProfile.h"
 #include "core/model/ColorNames.h"
 #include "core/model/ListFields.h"
 #include "core/model/PenStyles.h"
