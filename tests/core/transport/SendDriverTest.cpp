@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include "FakePrinter.h"
 #include "PrinterSim.h"
 #include "TestSupport.h"
 #include "core/config/ExtensionFile.h"
 #include "core/config/ResourceIds.h"
 #include "core/config/ResourceStrings.h"
 #include "core/joblist/CPrintJob.h"
+#include "core/secureprint/SecurePrintValidation.h"
 #include "core/transport/SendDriver.h"
 
 namespace qndv::test {
@@ -79,6 +81,46 @@ TEST_F(SendDriverTest, PrivatePrintMarkerSwitchesPrivatePrintOn) {
   ASSERT_EQ(Send(driver), SendOutcome::Sent) << ::testing::PrintToString(ui.Ids());
   EXPECT_NE(ReadFile(storage / "plt03p/plan.plt.pjl").find("@PJL SET JOBATTR = \"@JOAU=alice\""),
             std::string::npos);
+}
+
+// Whichever front end asked, the values entered at print time become the current
+// values, and the job carries them.
+TEST_F(SendDriverTest, PrivatePrintAskedAtPrintTimeBecomesTheCurrentValues) {
+  PrinterSim printer("127.0.0.1", {"--storage", storage.Path()});
+  Add(kData + "plan.plt");
+  window.printer = "127.0.0.1" + Resources().Get(res::kPrivatePrintMarker);
+  SendSettings settings = Settings(printer.Port());
+  settings.privatePrint = {1, 1, kPrivatePrintAskAtPrintTime, "stored", "", ""};
+  ui.privatePromptValues = {1, 1, kPrivatePrintUseStored, "bob", "pass5678", "id7"};
+  SendDriver driver(ui, settings);
+  ASSERT_EQ(Send(driver), SendOutcome::Sent) << ::testing::PrintToString(ui.Ids());
+  EXPECT_EQ(ui.privatePrompts, 1);
+  const PrivatePrintSettings& current = driver.CurrentPrivatePrint();
+  EXPECT_EQ(current.enteredUserName, "bob");
+  EXPECT_EQ(current.password, "pass5678");
+  EXPECT_EQ(current.daid, "id7");
+  EXPECT_EQ(current.timing, kPrivatePrintAskAtPrintTime);  // asked again next time
+  const std::string job = ReadFile(storage / "plt03p/plan.plt.pjl");
+  EXPECT_NE(job.find("@PJL SET JOBATTR = \"@JOAU=bob\""), std::string::npos);
+  EXPECT_NE(job.find("@PJL SET JOBATTR = \"@DAID=id7\""), std::string::npos);
+}
+
+// Security print values that break a rule stop the send before the printer is asked.
+TEST_F(SendDriverTest, SecurityPrintValuesAreCheckedBeforeThePrinterIsAsked) {
+  FakePrinter printer({});
+  Add(kData + "plan.plt");
+  window.securityPrint = true;
+  SendSettings settings = Settings(printer.Port());
+  settings.securityPrint.set = 1;
+  settings.securityPrint.userName = "alice";
+  settings.securityPrint.pin = "12";  // too short
+  SendDriver driver(ui, settings);
+  EXPECT_FALSE(driver.PrintCommand(jobList, window));
+  ASSERT_EQ(ui.Ids().size(), 1u);
+  EXPECT_EQ(ui.Ids()[0], ValidateSecurityPrint("alice", "12"));
+  EXPECT_NE(ui.Ids()[0], 0);
+  EXPECT_EQ(printer.Accepted(), 0);
+  EXPECT_FALSE(driver.IsBusy());
 }
 
 TEST_F(SendDriverTest, CancelledUploadIsNoFailure) {
