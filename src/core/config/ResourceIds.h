@@ -179,6 +179,21 @@ inline constexpr int kPdfNoPages = 987;
 inline constexpr int kPdfPagesNotListed = 988;
 inline constexpr int kPdfReadByLibrary = 989;
 
+// -- honest endings: refusals and outcomes that name what to change --
+inline constexpr int kAnsweredNo = 1000;
+inline constexpr int kNoFileLeftToSend = 1001;
+inline constexpr int kFileNotReadable = 1002;
+inline constexpr int kIsAFolder = 1003;
+inline constexpr int kPrivatePrintNoTerminal = 1004;
+inline constexpr int kJobSent = 1005;
+inline constexpr int kSettingsKeyMissing = 1006;
+inline constexpr int kSettingsFolderMissing = 1007;
+inline constexpr int kPrivatePrintPromptSource = 1008;
+inline constexpr int kPrivatePrintPromptUserName = 1009;
+inline constexpr int kPrivatePrintPromptPassword = 1010;
+inline constexpr int kPrivatePrintPromptDaid = 1011;
+inline constexpr int kOutputIsPayload = 1012;
+
 // -- desktop program: main window captions, labels, menus, tooltips and messages --
 inline constexpr int kAboutText = 103;
 inline constexpr int kAddFolderTitle = 110;
@@ -238,21 +253,6 @@ inline constexpr int kCollateTip = 1196;
 inline constexpr int kPrintTip = 1197;
 inline constexpr int kSendSettingsTip = 1198;
 inline constexpr int kWindowTitle = 1199;
-
-// -- honest endings: refusals and outcomes that name what to change --
-inline constexpr int kAnsweredNo = 1000;
-inline constexpr int kNoFileLeftToSend = 1001;
-inline constexpr int kFileNotReadable = 1002;
-inline constexpr int kIsAFolder = 1003;
-inline constexpr int kPrivatePrintNoTerminal = 1004;
-inline constexpr int kJobSent = 1005;
-inline constexpr int kSettingsKeyMissing = 1006;
-inline constexpr int kSettingsFolderMissing = 1007;
-inline constexpr int kPrivatePrintPromptSource = 1008;
-inline constexpr int kPrivatePrintPromptUserName = 1009;
-inline constexpr int kPrivatePrintPromptPassword = 1010;
-inline constexpr int kPrivatePrintPromptDaid = 1011;
-inline constexpr int kOutputIsPayload = 1012;
 
 // -- kept values and job list files --
 inline constexpr int kNoPrinterToSendTo = 1100;

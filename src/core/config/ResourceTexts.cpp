@@ -202,6 +202,22 @@ const ResourceText kResourceTexts[] = {
     {988, "Pages after page %1 are not listed."},
     {989, "The page tree was read with libqpdf: the text of the file shows none (its objects "
           "are in compressed object streams)."},
+    // -- honest endings: refusals and outcomes that name what to change --
+    {1000, "Nothing was sent: the question was answered no."},
+    {1001, "No file is left to send: every file of the job was left out."},
+    {1002, "%1 cannot be read: %2"},
+    {1003, "%1 is a folder; give a file."},
+    {1004, "Private print asks for its owner and password at print time, and there is no "
+           "terminal to ask at. Give them with --private-user NAME, --private-password-stdin "
+           "and --private-id ID, or in a job ticket's [PrivatePrint] section."},
+    {1005, "Sent %1 to %2, queue folder %3: %4 bytes."},
+    {1006, "The printer settings file %1 lacks the key %3 in section [%2]."},
+    {1007, "The printer settings folder %1 was not found."},
+    {1008, "Private print owner: 1 = login name (%1), 2 = entered name"},
+    {1009, "Private print user name"},
+    {1010, "Private print password (empty, or 4 to 12 characters)"},
+    {1011, "Private print identifier (empty for none)"},
+    {1012, "%1 is one of the files of the job; write the job file elsewhere."},
     // -- desktop program: main window captions, labels, menus, tooltips and messages --
     {103, "QN-Dravelle\nVersion %1\n\nSends plot files to wide-format printers."},
     {110, "Add the files of a folder"},
@@ -270,22 +286,6 @@ const ResourceText kResourceTexts[] = {
     {1198, "Send only the chosen printer settings: the printer takes them as its defaults and "
            "prints them."},
     {1199, "QN-Dravelle"},
-    // -- honest endings: refusals and outcomes that name what to change --
-    {1000, "Nothing was sent: the question was answered no."},
-    {1001, "No file is left to send: every file of the job was left out."},
-    {1002, "%1 cannot be read: %2"},
-    {1003, "%1 is a folder; give a file."},
-    {1004, "Private print asks for its owner and password at print time, and there is no "
-           "terminal to ask at. Give them with --private-user NAME, --private-password-stdin "
-           "and --private-id ID, or in a job ticket's [PrivatePrint] section."},
-    {1005, "Sent %1 to %2, queue folder %3: %4 bytes."},
-    {1006, "The printer settings file %1 lacks the key %3 in section [%2]."},
-    {1007, "The printer settings folder %1 was not found."},
-    {1008, "Private print owner: 1 = login name (%1), 2 = entered name"},
-    {1009, "Private print user name"},
-    {1010, "Private print password (empty, or 4 to 12 characters)"},
-    {1011, "Private print identifier (empty for none)"},
-    {1012, "%1 is one of the files of the job; write the job file elsewhere."},
     // -- kept values and job list files --
     {1100, "There is no printer to send to: give one with -P PRINTER, or add one to the "
            "printer list (qndv printers add HOST)."},
