@@ -9,7 +9,7 @@
 #include "core/config/ConfigValues.h"
 #include "core/config/ResourceIds.h"
 #include "core/config/ResourceStrings.h"
-#include "core/model/PrinterWebPages.h"
+#include "core/transport/PrinterWebPages.h"
 
 namespace qndv::cli {
 

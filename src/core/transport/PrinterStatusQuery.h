@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/transport/FtpPort.h"
-#include "core/transport/PrinterInfo.h"
+#include "core/model/PrinterInfo.h"
 
 namespace qndv {
 

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "core/jobcompose/JobChecks.h"
-#include "core/transport/PrinterInfo.h"
+#include "core/model/PrinterInfo.h"
 #include "core/transport/SendSettings.h"
 
 namespace qndv {

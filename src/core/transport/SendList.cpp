@@ -7,7 +7,7 @@
 #include "core/joblist/CPrintJob.h"
 #include "core/pdf/FormatConverter.h"
 #include "core/text/NumberText.h"
-#include "core/transport/PrinterInfo.h"
+#include "core/model/PrinterInfo.h"
 #include "core/ui/UserInterface.h"
 
 namespace qndv {

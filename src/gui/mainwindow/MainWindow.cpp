@@ -34,7 +34,7 @@
 #include "core/jobcompose/JobChecks.h"
 #include "core/joblist/CopiesRules.h"
 #include "core/joblist/JobListFiles.h"
-#include "core/model/PrinterWebPages.h"
+#include "core/transport/PrinterWebPages.h"
 #include "core/model/SettingsFiles.h"
 #include "core/transport/SendDriver.h"
 #include "core/transport/SendSettings.h"

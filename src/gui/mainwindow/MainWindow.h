@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/transport/PrinterInfo.h"
+#include "core/model/PrinterInfo.h"
 
 class QAction;
 class QCheckBox;

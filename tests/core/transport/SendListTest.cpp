@@ -4,7 +4,7 @@
 #include "core/config/ResourceIds.h"
 #include "core/joblist/CPrintJob.h"
 #include "core/pdf/FormatConverter.h"
-#include "core/transport/PrinterInfo.h"
+#include "core/model/PrinterInfo.h"
 #include "core/transport/SendList.h"
 
 namespace qndv::test {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "FakePrinter.h"
-#include "core/transport/PrinterInfo.h"
+#include "core/model/PrinterInfo.h"
 #include "core/transport/PrinterStatusQuery.h"
 
 namespace qndv::test {

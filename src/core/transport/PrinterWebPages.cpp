@@ -1,4 +1,4 @@
-#include "core/model/PrinterWebPages.h"
+#include "core/transport/PrinterWebPages.h"
 
 #include "core/config/ConfigValues.h"
 #include "core/config/ExtensionFile.h"

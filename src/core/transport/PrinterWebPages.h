@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/transport/PrinterInfo.h"
+#include "core/model/PrinterInfo.h"
 #include "core/ui/UserInterface.h"
 
 namespace qndv {
