@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/secureprint/SecurePrintSettings.h"
-#include "core/transport/PrinterInfo.h"
+#include "core/model/PrinterInfo.h"
 
 namespace qndv {
 
