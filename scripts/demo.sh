@@ -14,17 +14,8 @@ rm -rf "$demo" && mkdir -p "$demo"
 # The demo keeps its own configuration, so the user's kept printer stays as it is.
 export XDG_CONFIG_HOME=$PWD/$demo/config
 
-/usr/bin/python3 tools/printer-sim/printer-sim --host 127.0.0.1 --port 0 \
-  --storage "$demo/printer" --model FenmarkR630 --pdf --stamp >"$demo/printer.log" &
-printer=$!
-trap 'kill $printer 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-  grep -q listening "$demo/printer.log" 2>/dev/null && break
-  sleep 0.1
-done
-port=$(sed -n 's/^printer-sim listening on .*:\([0-9]*\)$/\1/p' "$demo/printer.log")
-[[ -n "$port" ]] || { echo "the simulated printer did not start" >&2; exit 1; }
-export QNDV_FTP_PORT=$port
+source scripts/start-printer.sh
+start_printer "$demo"
 echo "Simulated printer on 127.0.0.1:$port"
 
 echo; echo "$ qndv status 127.0.0.1"

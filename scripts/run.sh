@@ -20,17 +20,8 @@ rm -rf "$run" && mkdir -p "$run"
 # A configuration of its own, so the user's kept printer, owner and queue stay as they are.
 export XDG_CONFIG_HOME=$PWD/$run/config
 
-/usr/bin/python3 tools/printer-sim/printer-sim --host 127.0.0.1 --port 0 \
-  --storage "$run/printer" --model FenmarkR630 --pdf --stamp >"$run/printer.log" &
-printer=$!
-trap 'kill $printer 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-  grep -q listening "$run/printer.log" 2>/dev/null && break
-  sleep 0.1
-done
-port=$(sed -n 's/^printer-sim listening on .*:\([0-9]*\)$/\1/p' "$run/printer.log")
-[[ -n "$port" ]] || { echo "the simulated printer did not start" >&2; exit 1; }
-export QNDV_FTP_PORT=$port
+source scripts/start-printer.sh
+start_printer "$run"
 build/bin/qndv printers list | grep -qx '127.0.0.1' || build/bin/qndv printers add 127.0.0.1
 
 cat <<TEXT
