@@ -10,21 +10,6 @@ namespace qndv::test {
 
 namespace {
 
-[[noreturn]] void Exec(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
-  for (const std::string& e : env) ::putenv(const_cast<char*>(e.c_str()));
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  ::execv(args[0], args.data());
-  ::_exit(127);
-}
-
-int Wait(pid_t pid) {
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
 // Reads what the terminal shows into `seen` until it holds `text` after `from` (or,
 // with an empty text, until the program closes it); `from` then moves past it. False
 // after 20 s without it.
@@ -60,10 +45,10 @@ ProcessResult RunWithInput(const std::vector<std::string>& argv,
     ::dup2(::open((io / "in").c_str(), O_RDONLY), 0);
     ::dup2(::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
     ::dup2(::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
-    Exec(argv, env);
+    ExecProgram(argv, env);
   }
   ProcessResult r;
-  r.status = Wait(pid);
+  r.status = WaitForExit(pid);
   r.out = ReadFile(outPath);
   r.err = ReadFile(errPath);
   return r;
@@ -78,7 +63,7 @@ ProcessResult RunOnTerminal(const std::vector<std::string>& argv,
   pid_t pid = ::forkpty(&master, nullptr, nullptr, nullptr);
   if (pid == 0) {
     ::dup2(::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
-    Exec(argv, env);
+    ExecProgram(argv, env);
   }
   ProcessResult r;
   size_t from = 0;
@@ -89,7 +74,7 @@ ProcessResult RunOnTerminal(const std::vector<std::string>& argv,
   }
   ReadUntil(master, "", r.err, from);
   ::close(master);
-  r.status = Wait(pid);
+  r.status = WaitForExit(pid);
   r.out = ReadFile(outPath);
   return r;
 }

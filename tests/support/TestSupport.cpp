@@ -71,6 +71,21 @@ std::vector<std::string> FilesStartingWith(const std::string& dir, const std::st
   return names;
 }
 
+void ExecProgram(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
+  for (const std::string& e : env) ::putenv(const_cast<char*>(e.c_str()));
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  ::execv(args[0], args.data());
+  ::_exit(127);
+}
+
+int WaitForExit(int pid) {
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 ProcessResult RunProgram(const std::vector<std::string>& argv, const std::vector<std::string>& env,
                          const std::function<void(int pid)>& whileRunning) {
   TempDir io;
@@ -83,18 +98,11 @@ ProcessResult RunProgram(const std::vector<std::string>& argv, const std::vector
     ::dup2(out, 1);
     ::dup2(err, 2);
     ::dup2(in, 0);
-    for (const std::string& e : env) ::putenv(const_cast<char*>(e.c_str()));
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    ::execv(args[0], args.data());
-    ::_exit(127);
+    ExecProgram(argv, env);
   }
   if (whileRunning) whileRunning(pid);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
   ProcessResult r;
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  r.status = WaitForExit(pid);
   r.out = ReadFile(outPath);
   r.err = ReadFile(errPath);
   return r;

@@ -58,6 +58,14 @@ struct ProcessResult {
   std::string err;
 };
 
+/// In a forked child: adds `env` ("NAME=value") to the environment and becomes `argv`
+/// (exit status 127 when it cannot be started).
+[[noreturn]] void ExecProgram(const std::vector<std::string>& argv,
+                              const std::vector<std::string>& env);
+
+/// Waits for the child `pid` to end: its exit status, or 128 + the signal that ended it.
+int WaitForExit(int pid);
+
 /// Runs `argv` with `env` ("NAME=value") added to this process's environment and
 /// `input` on its standard input. `whileRunning`, when given, runs with the pid once
 /// the program has started.
