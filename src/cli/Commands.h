@@ -12,6 +12,8 @@ int RunSendSettings(const std::vector<std::string>& args);
 int RunConfig(const std::vector<std::string>& args);
 int RunPrinters(const std::vector<std::string>& args);
 int RunOwners(const std::vector<std::string>& args);
+int RunExtensions(const std::vector<std::string>& args);
+int RunPdfConversion(const std::vector<std::string>& args);
 int RunPrivatePrint(const std::vector<std::string>& args);
 int RunModels(const std::vector<std::string>& args);
 int RunStatus(const std::vector<std::string>& args);

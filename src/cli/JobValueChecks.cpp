@@ -7,14 +7,6 @@
 
 namespace qndv::cli {
 
-std::vector<std::string> RefusedCharacterInserts(EntryKind kind, const std::string& name) {
-  std::string refused;
-  CheckEntryText(kind, name, &refused);
-  std::string set;
-  for (char c : RefusedCharacters(kind)) set += (set.empty() ? "" : " ") + std::string(1, c);
-  return {"'" + refused + "'", set};
-}
-
 bool CheckGivenValues(const JobTicket& job, UserInterface& ui) {
   // The job header carries the owner between double quotes, which PJL cannot escape.
   const std::string& owner = job.window.owner;

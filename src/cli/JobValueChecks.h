@@ -13,9 +13,9 @@ namespace qndv::cli {
 
 struct JobTicket;
 
-/// The inserts of message 511 or 544 for `name`: the refused character it holds and the
-/// set of refused characters.
-std::vector<std::string> RefusedCharacterInserts(EntryKind kind, const std::string& name);
+// The inserts of message 511 or 544 (the refused character and the refused set) are the
+// core's, as the options sheet shows them.
+using ::qndv::RefusedCharacterInserts;
 
 /// Applies the dialogs' rules to the values a ticket or the options gave, before
 /// anything is composed: the owner as the owner list would take it (544 for a double

@@ -24,6 +24,8 @@ constexpr Command kCommands[] = {
     {"config", qndv::cli::RunConfig, "where the program keeps its files, and its settings"},
     {"printers", qndv::cli::RunPrinters, "list, add and remove printers"},
     {"owners", qndv::cli::RunOwners, "list, add and remove owner names"},
+    {"extensions", qndv::cli::RunExtensions, "the file extensions of each data format"},
+    {"pdf-conversion", qndv::cli::RunPdfConversion, "show and set what a send does with PDFs"},
     {"private-print", qndv::cli::RunPrivatePrint, "show and set the private print settings"},
     {"models", qndv::cli::RunModels, "what the printer model description offers"},
     {"status", qndv::cli::RunStatus, "ask a printer who it is"},

@@ -9,9 +9,9 @@ namespace {
 
 // Every command's --help: on stdout, lines that fit 80 columns, and the exit statuses.
 TEST(HelpText, EveryCommandExplainsItselfWithinEightyColumns) {
-  const char* commands[] = {"compose",  "send",   "send-settings", "config",
-                            "printers", "owners", "models",        "private-print",
-                            "status",   "web",    "pdfinfo",       "install-key"};
+  const char* commands[] = {
+      "compose",        "send",   "send-settings", "config", "printers", "owners",  "extensions",
+      "pdf-conversion", "models", "private-print", "status", "web",      "pdfinfo", "install-key"};
   std::vector<std::vector<std::string>> runs{{QndvPath(), "--help"}};
   for (const char* c : commands) runs.push_back({QndvPath(), c, "--help"});
   for (const auto& argv : runs) {

@@ -73,6 +73,18 @@ int CheckEntryText(EntryKind kind, const std::string& text, std::string* refused
   return 0;
 }
 
+std::string TrimmedEntry(const std::string& text) { return Trimmed(text); }
+
+bool SameListedName(const std::string& a, const std::string& b) { return SameName(a, b); }
+
+std::vector<std::string> RefusedCharacterInserts(EntryKind kind, const std::string& text) {
+  std::string refused;
+  CheckEntryText(kind, text, &refused);
+  std::string set;
+  for (char c : RefusedCharacters(kind)) set += (set.empty() ? "" : " ") + std::string(1, c);
+  return {"'" + refused + "'", set};
+}
+
 std::string PrivatePrintMarker() { return Resources().Get(res::kPrivatePrintMarker); }
 
 bool HasPrivatePrintMarker(const std::string& entry) {

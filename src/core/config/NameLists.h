@@ -22,6 +22,14 @@ std::string_view RefusedCharacters(EntryKind kind);
 /// `refused`, when given, gets the offending character.
 int CheckEntryText(EntryKind kind, const std::string& text, std::string* refused = nullptr);
 
+/// `text` without the blanks around it, as the ini file keeps a name.
+std::string TrimmedEntry(const std::string& text);
+/// Whether two names are the same list entry: the ini file's keys match without regard to
+/// case, so it cannot keep two names that differ only in case.
+bool SameListedName(const std::string& a, const std::string& b);
+/// The inserts of message 511 or 544 for `text`: the refused character and the refused set.
+std::vector<std::string> RefusedCharacterInserts(EntryKind kind, const std::string& text);
+
 /// The private-print marker: resource string 653.
 std::string PrivatePrintMarker();
 /// True when `entry` holds the marker (or " *", the marker of the stored keys).

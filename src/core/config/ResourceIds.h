@@ -254,6 +254,43 @@ inline constexpr int kPrintTip = 1197;
 inline constexpr int kSendSettingsTip = 1198;
 inline constexpr int kWindowTitle = 1199;
 
+// -- options sheet: its pages, the input dialog, extensions and PDF conversion lists --
+inline constexpr int kExtensionCaption = 205;
+inline constexpr int kAddWord = 209;
+inline constexpr int kEditWord = 210;
+inline constexpr int kExtensionLabel = 211;
+inline constexpr int kExtensionAlreadyListed = 212;
+inline constexpr int kOwnerNameLabel = 222;
+inline constexpr int kOwnerNameCaption = 223;
+inline constexpr int kPrinterNameLabel = 232;
+inline constexpr int kPrinterNameCaption = 233;
+inline constexpr int kNotADataFormat = 1270;
+inline constexpr int kExtensionNotListed = 1271;
+inline constexpr int kConfigFileNotWritten = 1272;
+inline constexpr int kEntryNotKept = 1273;
+inline constexpr int kOptionsCaption = 1274;
+inline constexpr int kFormatExtensionsPage = 1275;
+inline constexpr int kOwnerNamesPage = 1276;
+inline constexpr int kPrinterNamesPage = 1277;
+inline constexpr int kPdfConversionPage = 1278;
+inline constexpr int kDataFormatLabel = 1279;
+inline constexpr int kExtensionsListLabel = 1280;
+inline constexpr int kEditButton = 1281;
+inline constexpr int kDeleteButton = 1282;
+inline constexpr int kAddButton = 1283;
+inline constexpr int kOwnerNamesListLabel = 1284;
+inline constexpr int kPrinterNamesListLabel = 1285;
+inline constexpr int kConvertGroup = 1286;
+inline constexpr int kConvertEveryPdf = 1287;
+inline constexpr int kConvertNewerPdf = 1288;
+inline constexpr int kErrorGroup = 1289;
+inline constexpr int kErrorAsk = 1290;
+inline constexpr int kErrorSkip = 1291;
+inline constexpr int kApplyButton = 1292;
+inline constexpr int kPrivatePrintBox = 1293;
+inline constexpr int kPdfConversionUnavailable = 1294;
+inline constexpr int kEntryEditLabel = 1295;
+
 // -- kept values and job list files --
 inline constexpr int kNoPrinterToSendTo = 1100;
 
