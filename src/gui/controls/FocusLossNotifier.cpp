@@ -1,5 +1,6 @@
 #include "gui/controls/FocusLossNotifier.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QWidget>
 
@@ -14,9 +15,22 @@ FocusLossNotifier* FocusLossNotifier::Install(QWidget* control, std::function<vo
   return notifier;
 }
 
+namespace {
+
+// Whether the focus went to a popup that `control` opened (a drop-down list's list).
+bool IntoOwnPopup(const QObject* control, const QFocusEvent* event) {
+  if (event->reason() == Qt::PopupFocusReason) return true;
+  for (const QObject* p = QApplication::activePopupWidget(); p; p = p->parent()) {
+    if (p == control) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool FocusLossNotifier::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusOut &&
-      static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && onFocusLoss_) {
+  if (event->type() == QEvent::FocusOut && onFocusLoss_ &&
+      !IntoOwnPopup(watched, static_cast<QFocusEvent*>(event))) {
     onFocusLoss_();
   }
   return QObject::eventFilter(watched, event);

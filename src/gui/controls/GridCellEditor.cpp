@@ -85,9 +85,17 @@ bool GridCellEditor::CommitOpen() {
   committing_ = false;
   if (taken) {
     Close();
-  } else if (editor_) {
-    editor_->setFocus(Qt::OtherFocusReason);
-    SelectText();
+  } else {
+    // Back to the editor once the focus change that called the commit is over: the field
+    // would drop its selection as it finishes losing the focus.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (!IsOpen()) return;
+          editor_->setFocus(Qt::OtherFocusReason);
+          SelectText();
+        },
+        Qt::QueuedConnection);
   }
   return taken;
 }
