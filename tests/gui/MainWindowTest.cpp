@@ -344,14 +344,18 @@ void MainWindowTest::printerSettingsChecksTheFile() {
   window_->EditPrinterSettings();
   QCOMPARE(messages_.ids, QList<int>{480});
   QVERIFY(settings->isEnabled());
-  // The options sheet says just as plainly that it comes later; the lists are read again
-  // afterwards, as the sheet would leave them, the current choices kept.
+  // After the options sheet, even cancelled, the lists are read again (a printer entry is
+  // written as soon as it is added), the current choices kept.
   folder_.WriteUserConfig("[Printer Name]\nnew-plotter=0\n\n[Owner Name]\nalice=\n");
   auto* printer = Child<QComboBox>("printer");
   printer->setEditText("typed-host");
   messages_.Clear();
+  QTimer::singleShot(0, this, [] {
+    QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+    QApplication::activeModalWidget()->close();
+  });
   QTest::mouseClick(Child<QPushButton>("options"), Qt::LeftButton);
-  QCOMPARE(messages_.ids, QList<int>{qndv::res::kOptionsLater});
+  QVERIFY(messages_.ids.isEmpty());
   QCOMPARE(printer->itemText(0), QString("new-plotter"));
   QCOMPARE(printer->currentText(), QString("typed-host"));
   QCOMPARE(Child<QComboBox>("owner")->itemText(0), QString("alice"));

@@ -294,4 +294,9 @@ inline constexpr int kEntryEditLabel = 1295;
 // -- kept values and job list files --
 inline constexpr int kNoPrinterToSendTo = 1100;
 
+// -- printer-settings editor: the sheet's shared rules and saving --
+inline constexpr int kAutoPaperWhileStampOn = 534;
+inline constexpr int kStampWhileAutoPaper = 535;
+inline constexpr int kSettingsNotSaved = 1300;
+
 }  // namespace qndv::res

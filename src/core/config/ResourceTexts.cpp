@@ -325,6 +325,10 @@ const ResourceText kResourceTexts[] = {
     // -- kept values and job list files --
     {1100, "There is no printer to send to: give one with -P PRINTER, or add one to the "
            "printer list (qndv printers add HOST)."},
+    // -- printer-settings editor: the sheet's shared rules and saving --
+    {534, "Automatic paper selection cannot be switched on while a stamp is on."},
+    {535, "A stamp cannot be switched on while automatic paper selection is on."},
+    {1300, "The printer settings could not be saved in %1: %2"},
 };
 
 const int kResourceTextCount = sizeof(kResourceTexts) / sizeof(kResourceTexts[0]);

@@ -36,6 +36,7 @@
 #include "core/joblist/JobListFiles.h"
 #include "core/transport/PrinterWebPages.h"
 #include "core/model/SettingsFiles.h"
+#include "core/secureprint/OwnerChoices.h"
 #include "core/transport/SendDriver.h"
 #include "core/transport/SendSettings.h"
 #include "gui/app/AppServices.h"
@@ -47,6 +48,7 @@
 #include "gui/dialogs/SecurityPrintDialog.h"
 #include "gui/mainwindow/JobListDelegates.h"
 #include "gui/mainwindow/JobListModel.h"
+#include "gui/options/OptionsSheet.h"
 #include "gui/send/WindowUserInterface.h"
 
 namespace qndv::gui {
@@ -488,10 +490,13 @@ void MainWindow::FillSettingsList(const std::string& choice) {
 }
 
 void MainWindow::ShowOptions() {
-  MessageBoxes::Show(this, res::kOptionsLater, MessageIcon::Information);
-  // What the options sheet would do on closing: the lists are read again (they may have
-  // been changed meanwhile), the current choices kept.
-  FillNameLists(S(printer_->currentText()), S(owner_->currentText()));
+  const std::string printer = S(printer_->currentText());
+  const std::string owner = S(owner_->currentText());
+  COptionsPSheet sheet(app_.edition, app_.pdfAvailable, this);
+  sheet.exec();
+  // Closed either way: a printer entry is written as soon as it is added, so the lists
+  // are read again, the current choices kept.
+  FillNameLists(printer, owner);
 }
 
 void MainWindow::FillNameLists(const std::string& printer, const std::string& owner) {
@@ -499,7 +504,7 @@ void MainWindow::FillNameLists(const std::string& printer, const std::string& ow
   for (const std::string& entry : ReadPrinterEntries()) printer_->addItem(Q(entry));
   SelectText(printer_, printer);
   owner_->clear();
-  for (const std::string& name : ReadOwnerNames()) owner_->addItem(Q(name));
+  for (const std::string& name : OfferedOwnerNames()) owner_->addItem(Q(name));
   SelectText(owner_, owner);
 }
 
