@@ -289,10 +289,13 @@ inline constexpr int kErrorSkip = 1291;
 inline constexpr int kApplyButton = 1292;
 inline constexpr int kPrivatePrintBox = 1293;
 inline constexpr int kPdfConversionUnavailable = 1294;
-inline constexpr int kEntryEditLabel = 1295;
 
 // -- kept values and job list files --
 inline constexpr int kNoPrinterToSendTo = 1100;
+
+// -- printer-settings editor: the pen and colour pages --
+inline constexpr int kPenWidthOutOfRange = 355;
+inline constexpr int kPenValueUnreadable = 359;
 
 // -- printer-settings editor: the sheet's shared rules and saving --
 inline constexpr int kAutoPaperWhileStampOn = 534;

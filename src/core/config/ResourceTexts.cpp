@@ -321,7 +321,6 @@ const ResourceText kResourceTexts[] = {
     {1292, "Apply"},
     {1293, "Private print"},
     {1294, "PDF conversion is not available on this computer."},
-    {1295, "Entry"},
     // -- kept values and job list files --
     {1100, "There is no printer to send to: give one with -P PRINTER, or add one to the "
            "printer list (qndv printers add HOST)."},
