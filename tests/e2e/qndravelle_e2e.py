@@ -11,6 +11,9 @@ and a configuration folder of its own (the user's files are never touched):
            and no job file may be left in the program's temporary folder;
   refused  the printer refuses the login; the message boxes must say what `qndv send`
            says of the same refusal.
+  options  opens Options, adds a printer with private print and an owner, changes an
+           extension, applies: the files, the main window's lists and `qndv` all show
+           the change.
 
 Run it inside an X server and a D-Bus session, the X server outside, so that the
 accessibility bus finds the display:
@@ -485,7 +488,68 @@ def scenario_refused(run):
         raise Failure("QNDravelle ended with status %d" % program.process.returncode)
 
 
+def ini_text(installation, name):
+    with open(os.path.join(installation.home, name)) as f:
+        return f.read()
+
+
+def scenario_options(run):
+    program = run.start_program()
+    press(program.control("push button", "Options..."))
+    sheet = program.dialog("Options")
+
+    def page(title):
+        press(wait_for("the page tab " + title, lambda: find(sheet, "page tab", title)))
+
+    def enter(button, caption, field, text, private_print=False):
+        press(wait_for("the button " + button, lambda: find(sheet, "push button", button)))
+        dialog = program.dialog(caption)
+        set_text(wait_for("the field " + field, lambda: find(dialog, "text", field)), text)
+        if private_print:
+            press(find(dialog, "check box", "Private print"))
+            wait_for("the private print box checked", lambda: find(
+                dialog, "check box", "Private print").getState().contains(pyatspi.STATE_CHECKED))
+        press(find(dialog, "push button", "OK"))
+        wait_for("the input dialog to close", lambda: not showing(dialog))
+
+    # A printer with private print: in the file as soon as it is added.
+    page("Printer names")
+    enter("Printer names: Add", "Add Printer", "Printer name or address", "10.0.0.8", True)
+    wait_for("the printer in the file at once",
+             lambda: "10.0.0.8 *=1" in ini_text(run.installation, "QNDVUserConfig.ini"))
+    page("Owner names")
+    enter("Owner names: Add", "Add Owner Name", "Owner name", "E2E Owner")
+    # The first format's first extension, chosen when the page opens.
+    page("Format extensions")
+    enter("Format extensions: Edit", "Edit Extension", "Extension (without the dot)", "hpgl2")
+    if "E2E Owner" in ini_text(run.installation, "QNDVUserConfig.ini"):
+        raise Failure("the owner was written before Apply")
+    press(find(sheet, "push button", "Apply"))
+    wait_for("the owner in the file after Apply",
+             lambda: "[Owner Name]\nE2E Owner=\n" in ini_text(run.installation,
+                                                                "QNDVUserConfig.ini"))
+    wait_for("the extension in the file after Apply",
+             lambda: "HPGL=hpgl2.gl\n" in ini_text(run.installation, "QNDVExtensionFile.ini"))
+    press(find(sheet, "push button", "OK"))
+    wait_for("the options sheet to close", lambda: not showing(sheet))
+
+    # The main window's lists are read again; qndv sees the same lists.
+    wait_for("the new printer in the window's list",
+             lambda: find(program.labelled("Printer"), "list item", "10.0.0.8 *"))
+    wait_for("the new owner in the window's list",
+             lambda: find(program.labelled("Owner"), "list item", "E2E Owner"))
+    printers = run.installation.qndv("printers", "list").stdout.splitlines()
+    if printers[0] != "10.0.0.8 *":
+        raise Failure("qndv printers list shows %r" % printers)
+    if "HPGL: hpgl2 gl" not in run.installation.qndv("extensions", "list").stdout:
+        raise Failure("qndv extensions list does not show the changed extension")
+    run.say("printers: %s; owner: E2E Owner; HPGL: hpgl2 gl" % ", ".join(printers))
+    if program.quit() != 0:
+        raise Failure("QNDravelle ended with status %d" % program.process.returncode)
+
+
 SCENARIOS = {
+    "options": (scenario_options, []),
     "print": (scenario_print, []),
     "cancel": (scenario_cancel, []),
     "refused": (scenario_refused, ["--refuse-login"]),
