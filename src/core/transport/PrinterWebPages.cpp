@@ -21,12 +21,19 @@ constexpr int kPageTemplates[3][3] = {
 };
 
 // Asks the printer of a host text who it is, as a print would, and learns the numeric
-// address connected to. The marker of a private-print entry is no part of the name.
-bool AskPrinter(const std::string& hostText, PrinterInfo& info, std::string& address) {
+// address connected to. The marker of a private-print entry is no part of the name. The
+// front end stays alive and may cancel while the printer is asked; a cancelled query
+// shows nothing, any other failure `notAnsweringId`.
+bool AskPrinter(const std::string& hostText, PrinterInfo& info, std::string& address,
+                UserInterface& ui, int notAnsweringId) {
   QueryOptions options;
   options.generationThreshold = ReadNumber(ConfigId::SecondGeneration);
   options.firmwareInstallMode = IsFirmwareInstallMode();
-  return QueryPrinterStatus(WithoutPrivatePrintMarker(hostText), info, &address, options);
+  options.cancel = [&ui] { return ui.PollCancel(); };
+  QueryResult result = RunStatusQuery(WithoutPrivatePrintMarker(hostText), info, &address, options);
+  if (result == QueryResult::kAnswered) return true;
+  if (result != QueryResult::kCancelled) ui.ShowMessage(notAnsweringId, MessageIcon::Error);
+  return false;
 }
 
 }  // namespace
@@ -38,10 +45,7 @@ std::string PrinterHomePageUrl(WebPage page, const std::string& printerField, Pr
     return {};
   }
   std::string address;
-  if (!AskPrinter(printerField, info, address)) {
-    ui.ShowMessage(res::kWebPagePrinterNotAnswering, MessageIcon::Error);
-    return {};
-  }
+  if (!AskPrinter(printerField, info, address, ui, res::kWebPagePrinterNotAnswering)) return {};
   if (IsRefusedModel(info.modelCode)) {
     ui.ShowMessage(res::kModelRefused, MessageIcon::Error);
     return {};
@@ -63,10 +67,7 @@ std::string StampRegistrationPageUrl(const std::string& host, PrinterInfo& info,
     return {};
   }
   std::string address;
-  if (!AskPrinter(host, info, address)) {
-    ui.ShowMessage(res::kStampRegistrationPrinterNotAnswering, MessageIcon::Error);
-    return {};
-  }
+  if (!AskPrinter(host, info, address, ui, res::kStampRegistrationPrinterNotAnswering)) return {};
   if (!info.stampCapable) {
     ui.ShowMessage(res::kNoStampOption, MessageIcon::Information);
     return {};

@@ -168,6 +168,19 @@ TEST_F(PrinterWebPagesTest, NoPageWithoutAnAnsweringSupportedPrinter) {
   }
 }
 
+// The window stays alive while a silent printer is asked, and its Cancel ends the
+// question without a message: the user knows why no page opened.
+TEST_F(PrinterWebPagesTest, CancelWhileThePrinterIsSilentEndsQuietly) {
+  FakePrinter printer({FakePrinter::Silence()});
+  ScopedEnv port("QNDV_FTP_PORT", std::to_string(printer.Port()));
+  FakeUserInterface ui;
+  ui.cancelAtPoll = 3;
+  PrinterInfo info;
+  EXPECT_FALSE(OpenPrinterHomePage(WebPage::Home, "127.0.0.1", info, ui));
+  EXPECT_TRUE(ui.Ids().empty());
+  EXPECT_GE(ui.polls, 3);
+}
+
 TEST_F(PrinterWebPagesTest, StampRegistrationOpensOnlyForModelsThatHaveIt) {
   struct Case {
     const char* status;
