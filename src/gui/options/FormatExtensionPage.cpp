@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -29,22 +28,11 @@ FormatExtensionPage::FormatExtensionPage(QWidget* parent)
     formats_->addItem(QString::fromStdString(format.name));
   AddLabelledRow(form, res::kDataFormatLabel, formats_);
   left->addLayout(form);
-  auto* label = new QLabel(ResText(res::kExtensionsListLabel));
-  extensions_ = new QListWidget;
-  extensions_->setObjectName(QStringLiteral("extensions"));
-  extensions_->setAccessibleName(label->text());
-  label->setBuddy(extensions_);
-  left->addWidget(label);
-  left->addWidget(extensions_);
+  extensions_ = AddLabelledList(left, res::kExtensionsListLabel, "extensions");
   layout->addLayout(left, 1);
-
-  auto* buttons = new QVBoxLayout;
   QPushButton* edit = NewButton(res::kEditButton, "edit");
   QPushButton* remove = NewButton(res::kDeleteButton, "delete");
-  buttons->addWidget(edit);
-  buttons->addWidget(remove);
-  buttons->addStretch();
-  layout->addLayout(buttons);
+  AddButtonColumn(layout, {edit, remove});
 
   connect(formats_, &QComboBox::currentIndexChanged, this, [this] { ShowExtensions(0); });
   connect(edit, &QPushButton::clicked, this, &FormatExtensionPage::Edit);

@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -32,27 +31,17 @@ NameListPage::NameListPage(EntryKind kind, QWidget* parent)
                                 : QStringLiteral("ownerNamesPage"));
   auto* layout = new QHBoxLayout(this);
   auto* left = new QVBoxLayout;
-  auto* label = new QLabel(
-      ResText(IsPrinterPage() ? res::kPrinterNamesListLabel : res::kOwnerNamesListLabel));
-  list_ = new QListWidget;
-  list_->setObjectName(QStringLiteral("names"));
-  list_->setAccessibleName(label->text());
-  label->setBuddy(list_);
+  list_ = AddLabelledList(
+      left, IsPrinterPage() ? res::kPrinterNamesListLabel : res::kOwnerNamesListLabel, "names");
   if (IsPrinterPage()) {
     list_->setMinimumWidth(QFontMetrics(list_->font()).averageCharWidth() * kPrinterListChars);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   }
-  left->addWidget(label);
-  left->addWidget(list_);
   layout->addLayout(left, 1);
-
-  auto* buttons = new QVBoxLayout;
   QPushButton* add = NewButton(res::kAddButton, "add");
   QPushButton* edit = NewButton(res::kEditButton, "edit");
   QPushButton* remove = NewButton(res::kDeleteButton, "delete");
-  for (QPushButton* b : {add, edit, remove}) buttons->addWidget(b);
-  buttons->addStretch();
-  layout->addLayout(buttons);
+  AddButtonColumn(layout, {add, edit, remove});
 
   connect(add, &QPushButton::clicked, this, &NameListPage::Add);
   connect(edit, &QPushButton::clicked, this, &NameListPage::Edit);

@@ -1,5 +1,8 @@
 #include "gui/options/OptionsSheetPage.h"
 
+#include <QBoxLayout>
+#include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 
 #include "core/config/ResourceIds.h"
@@ -29,6 +32,26 @@ QPushButton* OptionsSheetPage::NewButton(int textId, const char* objectName) {
   button->setAccessibleName(QStringLiteral("%1: %2").arg(title_, name));
   button->setAutoDefault(false);
   return button;
+}
+
+QListWidget* OptionsSheetPage::AddLabelledList(QBoxLayout* column, int labelId,
+                                               const char* objectName) {
+  auto* label = new QLabel(ResText(labelId));
+  auto* list = new QListWidget;
+  list->setObjectName(QString::fromLatin1(objectName));
+  list->setAccessibleName(label->text());
+  label->setBuddy(list);
+  column->addWidget(label);
+  column->addWidget(list);
+  return list;
+}
+
+void OptionsSheetPage::AddButtonColumn(QBoxLayout* layout,
+                                       std::initializer_list<QPushButton*> buttons) {
+  auto* column = new QVBoxLayout;
+  for (QPushButton* b : buttons) column->addWidget(b);
+  column->addStretch();
+  layout->addLayout(column);
 }
 
 bool OptionsSheetPage::Report(const ListChange& change, EntryKind kind) {

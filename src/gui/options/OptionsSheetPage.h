@@ -2,10 +2,13 @@
 
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
 #include <string>
 
 #include "core/config/OptionLists.h"
 
+class QBoxLayout;
+class QListWidget;
 class QPushButton;
 
 namespace qndv::gui {
@@ -37,6 +40,10 @@ class OptionsSheetPage : public QWidget {
   /// A button of this page; its accessible name carries the page's title, as every page
   /// has its Edit and Delete.
   QPushButton* NewButton(int textId, const char* objectName);
+  /// A list under a label with resource text `labelId`, which names it, added to `column`.
+  static QListWidget* AddLabelledList(QBoxLayout* column, int labelId, const char* objectName);
+  /// A column of `buttons` at the side of `layout`.
+  static void AddButtonColumn(QBoxLayout* layout, std::initializer_list<QPushButton*> buttons);
   /// Shows what a list change said (a refusal, a duplicate, a failed write); true when
   /// the list changed, which marks the page modified.
   bool Report(const ListChange& change, EntryKind kind);
