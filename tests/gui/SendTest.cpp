@@ -16,6 +16,7 @@
 #include "WindowTestSupport.h"
 #include "core/config/ResourceIds.h"
 #include "core/joblist/CPrintJob.h"
+#include "core/transport/PrinterStatusQuery.h"
 #include "gui/app/AppServices.h"
 #include "gui/common/FileDialogs.h"
 #include "gui/common/ResourceText.h"
@@ -79,6 +80,7 @@ class SendTest : public QObject {
   void privatePrintIsAskedAtPrintTime();
   void webPageRefusals_data();
   void webPageRefusals();
+  void closingWhileAWebPageWaitsForThePrinter();
 
  private:
   void StartPrinter(const QStringList& options = {});
@@ -513,6 +515,22 @@ void SendTest::webPageRefusals() {
   window_->findChild<QAction*>("actionHomePage")->trigger();
   QCOMPARE(messages_.ids, QList<int>{message});
   QVERIFY(Control("print")->isEnabled());
+}
+
+// A web page command waits for a silent printer; the window stays alive, and closing it
+// ends the question and then closes, without a message.
+void SendTest::closingWhileAWebPageWaitsForThePrinter() {
+  StartPrinter({"--silent"});
+  Open();
+  window_->show();
+  QTimer::singleShot(200, window_.get(), [this] { window_->close(); });
+  QElapsedTimer clock;
+  clock.start();
+  window_->findChild<QAction*>("actionHomePage")->trigger();
+  // Well inside the query's own bound: the close ended it, not the printer.
+  QVERIFY(clock.elapsed() < qndv::kStatusQueryTimeLimit.count() * 1000 / 2);
+  QTRY_VERIFY(!window_->isVisible());
+  QVERIFY2(messages_.ids.isEmpty(), qPrintable(messages_.texts.join('\n')));
 }
 
 QTEST_MAIN(SendTest)

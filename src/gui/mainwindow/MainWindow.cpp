@@ -516,10 +516,13 @@ void MainWindow::OpenWebPage(WebPage page) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   statusBar()->showMessage(ResText(res::kAskingPrinter));
   statusBar()->repaint();
+  askingPrinter_ = true;
   OpenPrinterHomePage(page, S(printer_->currentText()), webPagePrinter_, *ui_);
+  askingPrinter_ = false;
   statusBar()->clearMessage();
   QApplication::restoreOverrideCursor();
   SetControlsEnabled(true);
+  if (closeAfterSend_) QTimer::singleShot(0, this, &QWidget::close);
 }
 
 void MainWindow::ShowHelp() {
@@ -625,6 +628,13 @@ void MainWindow::EndSend() {
 // ----- window events ----------------------------------------------------------------
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  if (askingPrinter_) {
+    // Only a question to the printer is under way: it is cancelled, then the window closes.
+    event->ignore();
+    closeAfterSend_ = true;
+    ui_->Cancel();
+    return;
+  }
   if (sending_) {
     // The send still uses the job list and this window: it ends first.
     event->ignore();

@@ -123,6 +123,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<qndv::SendDriver> driver_;
   qndv::PrinterInfo webPagePrinter_;
   bool sending_ = false;
+  bool askingPrinter_ = false;  ///< a web page command waits for the printer's status
   bool closeAfterSend_ = false;
 
   JobListModel* model_ = nullptr;
