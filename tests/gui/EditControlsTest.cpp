@@ -75,6 +75,10 @@ class EditControlsTest : public QObject {
   }
 
   void limitEditCheckIsOfferedForPastedText() {
+    auto* edit = Add(new QLineEdit);
+    edit->setValidator(new LimitEditValidator(2, QLatin1Char('.'), edit));
+    edit->insert(QStringLiteral("x.y"));  // refused whole, as typing it would be
+    QCOMPARE(edit->text(), QString());
     LimitEditValidator extension(2, QLatin1Char('.'));
     QVERIFY(extension.Accepts(QStringLiteral("pdf")));
     QVERIFY(!extension.Accepts(QStringLiteral("p.df")));

@@ -27,7 +27,7 @@ GridCellEditor::GridCellEditor(FlexGrid* grid, QWidget* editor, QLineEdit* line,
   editor->setParent(grid->viewport());
   editor->hide();
   editor->installEventFilter(this);
-  FocusLossNotifier::Install(editor, [this] {
+  notifier_ = FocusLossNotifier::Install(editor, [this] {
     // Only a focus that leaves for elsewhere commits: not one that the grid's scrolling
     // or the commit's own message box took.
     if (!committing_) CommitOpen();
@@ -38,7 +38,7 @@ GridCellEditor::GridCellEditor(FlexGrid* grid, QWidget* editor, QLineEdit* line,
   });
 }
 
-GridCellEditor::~GridCellEditor() = default;
+GridCellEditor::~GridCellEditor() { delete notifier_; }
 
 bool GridCellEditor::IsOpen() const { return editor_ && editor_->isVisible(); }
 

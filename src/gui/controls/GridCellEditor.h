@@ -12,6 +12,7 @@ class QWidget;
 namespace qndv::gui {
 
 class FlexGrid;
+class FocusLossNotifier;
 
 /// An editor that a page places over one cell of its grid: an edit field (any QLineEdit,
 /// such as a FormatEdit) or a drop-down list (QComboBox). When the editor loses the focus,
@@ -58,6 +59,7 @@ class GridCellEditor : public QObject {
 
   QPointer<FlexGrid> grid_;
   QPointer<QWidget> editor_;
+  QPointer<FocusLossNotifier> notifier_;  // calls this object: goes with it
   QLineEdit* line_ = nullptr;
   QComboBox* list_ = nullptr;
   Commit commit_;

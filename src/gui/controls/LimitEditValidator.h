@@ -8,11 +8,13 @@ namespace qndv::gui {
 
 /// The typing filter of `CLimitEdit` on a QLineEdit: a text holding a refused character is
 /// Invalid, so the line edit drops a refused character as it is typed (filter modes as
-/// `LimitEditAccepts` has them).
+/// `LimitEditAccepts` has them). A text pasted or inserted (Ctrl+V, QLineEdit::insert) that
+/// holds one is refused whole, as typing it would be.
 ///
-/// A text set or pasted past the validator (QLineEdit::setText, a value from a file) is not
-/// filtered: the owner checks it with `Accepts(text)` when it takes the value and answers
-/// a refusal with its own message.
+/// QLineEdit::setText is not validated: a text set that way may hold refused characters,
+/// and while the field holds such a text Qt filters no typing either. The owner therefore
+/// checks the text with `Accepts(text)` when it takes the value, and answers a refusal with
+/// its own message.
 class LimitEditValidator : public QValidator {
   Q_OBJECT
 
