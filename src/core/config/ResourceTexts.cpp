@@ -324,6 +324,12 @@ const ResourceText kResourceTexts[] = {
     // -- kept values and job list files --
     {1100, "There is no printer to send to: give one with -P PRINTER, or add one to the "
            "printer list (qndv printers add HOST)."},
+    // -- printer-settings editor: the pen and colour pages --
+    {355, "The pen width must be a whole number from %1 to %2."},
+    {359,
+     "A pen of the settings file could not be read: a pen needs a width, an end style, a "
+     "joint style and a colour. The other pens were read; the unreadable ones are kept as "
+     "they are."},
     // -- printer-settings editor: the sheet's shared rules and saving --
     {534, "Automatic paper selection cannot be switched on while a stamp is on."},
     {535, "A stamp cannot be switched on while automatic paper selection is on."},

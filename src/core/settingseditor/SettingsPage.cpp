@@ -29,6 +29,16 @@ bool SettingsPage::CopyKey(const CProfile& to, const SettingsKeyName& name) cons
          0;
 }
 
+bool SettingsPage::WriteKeys(const CProfile& to, const std::vector<std::string>& values) const {
+  const std::vector<SettingsKeyName> keys = Keys();
+  if (keys.size() != values.size()) return false;
+  bool ok = true;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    ok = to.WriteString(keys[i].section, keys[i].key, values[i]) != 0 && ok;
+  }
+  return ok;
+}
+
 const std::string* SelectedValue(const std::vector<std::string>& values, int index) {
   if (index < 0 || static_cast<size_t>(index) >= values.size()) return nullptr;
   return &values[static_cast<size_t>(index)];

@@ -52,6 +52,8 @@ class SettingsPage {
   /// Copies one key from the sheet's current file into `to` (the sentinel when absent),
   /// for a page that keeps some of its keys as they were.
   bool CopyKey(const CProfile& to, const SettingsKeyName& name) const;
+  /// Writes `values` into `to` under Keys(), one for one; false when a write failed.
+  bool WriteKeys(const CProfile& to, const std::vector<std::string>& values) const;
 
   SettingsSheetState& Sheet() const { return sheet_; }
 
