@@ -17,6 +17,7 @@
 #include "core/config/KeptValues.h"
 #include "core/config/ResourceIds.h"
 #include "core/joblist/CPrintJob.h"
+#include "core/secureprint/LoginName.h"
 #include "gui/app/AppServices.h"
 #include "gui/app/Application.h"
 #include "gui/common/FileDialogs.h"
@@ -51,6 +52,7 @@ class MainWindowTest : public QObject {
   void init();
   void cleanup();
   void listsComeFromTheConfigurationWithTheMarker();
+  void withNoOwnerRegisteredTheLoginNameIsOffered();
   void keptValuesAreSavedOnClose();
   void addedFilesStandAfterTheListInReverseDialogOrder();
   void folderAddsItsSubfoldersWithTheCommonCopies();
@@ -138,6 +140,17 @@ void MainWindowTest::listsComeFromTheConfigurationWithTheMarker() {
   QCOMPARE(app_->jobList.GetQueueNumber(), 7);
   // A kept settings choice that is gone: the first choice, the printer's defaults.
   QCOMPARE(Child<QComboBox>("settings")->currentText(), qndv::gui::ResText(145));
+}
+
+void MainWindowTest::withNoOwnerRegisteredTheLoginNameIsOffered() {
+  window_.reset();
+  folder_.WriteUserConfig("[Printer Name]\nplotter-a=0\n\n[Owner Name]\n");
+  window_ = std::make_unique<MainWindow>(*app_);
+  auto* owner = Child<QComboBox>("owner");
+  const QString login = QString::fromStdString(qndv::ShownLoginName());
+  QVERIFY(!login.isEmpty());
+  QCOMPARE(owner->count(), 1);
+  QCOMPARE(owner->itemText(0), login);
 }
 
 void MainWindowTest::keptValuesAreSavedOnClose() {
