@@ -301,5 +301,6 @@ inline constexpr int kPenValueUnreadable = 359;
 inline constexpr int kAutoPaperWhileStampOn = 534;
 inline constexpr int kStampWhileAutoPaper = 535;
 inline constexpr int kSettingsNotSaved = 1300;
+inline constexpr int kReservedSettingsName = 542;
 
 }  // namespace qndv::res

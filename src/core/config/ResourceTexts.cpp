@@ -334,6 +334,9 @@ const ResourceText kResourceTexts[] = {
     {534, "Automatic paper selection cannot be switched on while a stamp is on."},
     {535, "A stamp cannot be switched on while automatic paper selection is on."},
     {1300, "The printer settings could not be saved in %1: %2"},
+    {542,
+     "The printer settings cannot be saved under this name: choose a new name ending in "
+     "\".prn\" other than the printer's defaults."},
 };
 
 const int kResourceTextCount = sizeof(kResourceTexts) / sizeof(kResourceTexts[0]);
