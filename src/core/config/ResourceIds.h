@@ -303,6 +303,11 @@ inline constexpr int kStampWhileAutoPaper = 535;
 inline constexpr int kSettingsNotSaved = 1300;
 inline constexpr int kReservedSettingsName = 542;
 
+// -- qndv settings --
+inline constexpr int kSettingNotOffered = 1400;
+inline constexpr int kSettingOutOfRange = 1401;
+inline constexpr int kSettingsWorkFolder = 1402;
+
 // -- printer-settings editor: the sheet, its tabs, the paper and scale, general and
 // finisher tabs --
 inline constexpr int kSettingsSaveButton = 448;

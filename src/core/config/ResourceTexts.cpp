@@ -337,6 +337,10 @@ const ResourceText kResourceTexts[] = {
     {542,
      "The printer settings cannot be saved under this name: choose a new name ending in "
      "\".prn\" other than the printer's defaults."},
+    // -- qndv settings --
+    {1400, "%1=%2 is not a value the printer settings offer (the editor would store \"%3\")."},
+    {1401, "%1=%2 is out of range (the editor would store %3)."},
+    {1402, "The printer settings could not be checked: no work folder in %1: %2"},
     // -- printer-settings editor: the sheet, its tabs, the paper and scale, general and
     // finisher tabs --
     {448, "Save..."},
