@@ -44,6 +44,8 @@ COptionsPSheet::COptionsPSheet(const std::string& edition, bool pdfAvailable, QW
   tabs_ = new QTabWidget;
   tabs_->setObjectName(QStringLiteral("pages"));
   tabs_->setAccessibleName(windowTitle());
+  // Every page's tab in sight: the sheet is as wide as its tabs.
+  tabs_->setUsesScrollButtons(false);
   for (qndv::OptionsPage kind : OptionsPages(edition)) {
     OptionsSheetPage* page = NewPage(kind, pdfAvailable);
     tabs_->addTab(page, page->Title());
