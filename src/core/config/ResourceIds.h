@@ -363,4 +363,35 @@ inline constexpr int kNoProgramBox = 1442;
 inline constexpr int kFolderOutputBinLabel = 1443;
 inline constexpr int kBinNumberLabel = 1444;
 
+// -- printer-settings editor: the pen, colour and stamp tabs --
+inline constexpr int kPenNumberHeader = 350;
+inline constexpr int kPenWidthHeader = 351;
+inline constexpr int kPenEndHeader = 352;
+inline constexpr int kPenJointHeader = 353;
+inline constexpr int kPenColorHeader = 354;
+inline constexpr int kRasterDrawingHeader = 370;
+inline constexpr int kVectorDrawingHeader = 371;
+inline constexpr int kSourceColorWhite = 503;  ///< to 510: white, black, red, green, blue,
+                                               ///< yellow, magenta, cyan
+inline constexpr int kPenWidthChangeBox = 1380;
+inline constexpr int kPenEndStyleNames = 1381;
+inline constexpr int kPenJointStyleNames = 1382;
+inline constexpr int kPenGridName = 1383;
+inline constexpr int kRasterColorLabel = 1384;
+inline constexpr int kRasterColorOffBox = 1385;
+inline constexpr int kReplaceColorsBox = 1386;
+inline constexpr int kTiffColorModeLabel = 1387;
+inline constexpr int kColorGridName = 1388;
+inline constexpr int kStampSwitchLabel = 1389;
+inline constexpr int kStampNumberLabel = 1390;
+inline constexpr int kStampColorLabel = 1391;
+inline constexpr int kStampDateLabel = 1392;
+inline constexpr int kStampDelimiterLabel = 1393;
+inline constexpr int kStampNumberingListLabel = 1394;
+inline constexpr int kStampNumberingTextLabel = 1395;
+inline constexpr int kPrinterPositionsBox = 1396;
+inline constexpr int kStampRegistrationButton = 1397;
+inline constexpr int kStampGridName = 1398;
+inline constexpr int kRepeatedControlName = 1399;
+
 }  // namespace qndv::res
