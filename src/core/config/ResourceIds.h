@@ -297,6 +297,10 @@ inline constexpr int kNoPrinterToSendTo = 1100;
 inline constexpr int kPenWidthOutOfRange = 355;
 inline constexpr int kPenValueUnreadable = 359;
 
+// -- printer-settings editor: the finisher page --
+inline constexpr int kFolderProgramNumberOutOfRange = 1340;
+inline constexpr int kFolderBinNumberOutOfRange = 1341;
+
 // -- printer-settings editor: the sheet's shared rules and saving --
 inline constexpr int kAutoPaperWhileStampOn = 534;
 inline constexpr int kStampWhileAutoPaper = 535;

@@ -330,6 +330,9 @@ const ResourceText kResourceTexts[] = {
      "A pen of the settings file could not be read: a pen needs a width, an end style, a "
      "joint style and a colour. The other pens were read; the unreadable ones are kept as "
      "they are."},
+    // -- printer-settings editor: the finisher page --
+    {1340, "The folder program number must be a whole number from %1 to %2."},
+    {1341, "The output bin number must be a whole number from %1 to %2."},
     // -- printer-settings editor: the sheet's shared rules and saving --
     {534, "Automatic paper selection cannot be switched on while a stamp is on."},
     {535, "A stamp cannot be switched on while automatic paper selection is on."},

@@ -9,6 +9,7 @@
 #include "core/config/ResourceIds.h"
 #include "core/config/ResourceStrings.h"
 #include "core/settingseditor/ColorPage.h"
+#include "core/settingseditor/FinisherPage.h"
 #include "core/settingseditor/GeneralPage.h"
 #include "core/settingseditor/PaperScalePage.h"
 #include "core/settingseditor/PenPage.h"
@@ -38,6 +39,7 @@ SettingsEditor::SettingsEditor(const CPlotter& plotter, std::string edition)
   pages_[kPaperScale] = std::make_unique<PaperScalePage>(sheet_, plotter_);
   pages_[kPen] = std::make_unique<PenPage>(sheet_, plotter_);
   pages_[kColor] = std::make_unique<ColorPage>(sheet_, plotter_);
+  pages_[kFinisher] = std::make_unique<FinisherPage>(sheet_, plotter_, edition_);
   pages_[kGeneral] = std::make_unique<GeneralPage>(sheet_, plotter_);
 }
 
@@ -63,6 +65,9 @@ PaperScalePage& SettingsEditor::PaperScale() const {
 }
 PenPage& SettingsEditor::Pen() const { return static_cast<PenPage&>(*pages_[kPen]); }
 ColorPage& SettingsEditor::Color() const { return static_cast<ColorPage&>(*pages_[kColor]); }
+FinisherPage& SettingsEditor::Finisher() const {
+  return static_cast<FinisherPage&>(*pages_[kFinisher]);
+}
 GeneralPage& SettingsEditor::General() const {
   return static_cast<GeneralPage&>(*pages_[kGeneral]);
 }

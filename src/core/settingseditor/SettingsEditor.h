@@ -11,6 +11,7 @@ namespace qndv {
 
 class CPlotter;
 class ColorPage;
+class FinisherPage;
 class GeneralPage;
 class PaperScalePage;
 class PenPage;
@@ -47,6 +48,7 @@ class SettingsEditor {
   PaperScalePage& PaperScale() const;
   PenPage& Pen() const;
   ColorPage& Color() const;
+  FinisherPage& Finisher() const;
   GeneralPage& General() const;
 
   /// The name the save dialog proposes: the current file's name, or "*.prn" for the
