@@ -301,6 +301,21 @@ inline constexpr int kPenValueUnreadable = 359;
 inline constexpr int kFolderProgramNumberOutOfRange = 1340;
 inline constexpr int kFolderBinNumberOutOfRange = 1341;
 
+// -- printer-settings editor: the stamp pages --
+inline constexpr int kStampGridX = 435;
+inline constexpr int kStampGridY = 436;
+inline constexpr int kStampGridRotation = 437;
+inline constexpr int kStampXOutOfRange = 439;
+inline constexpr int kStampYOutOfRange = 440;
+inline constexpr int kStampNumberOutOfRange = 441;
+inline constexpr int kStampNumberingTextRefused = 442;
+inline constexpr int kStampNumberingNone = 443;
+inline constexpr int kStampNumberingLabel = 444;
+inline constexpr int kStampNumberingUser = 445;
+inline constexpr int kStampSwitchAsOnPrinter = 570;
+inline constexpr int kStampSwitchOff = 571;
+inline constexpr int kStampSwitchOn = 572;
+
 // -- printer-settings editor: the sheet's shared rules and saving --
 inline constexpr int kAutoPaperWhileStampOn = 534;
 inline constexpr int kStampWhileAutoPaper = 535;

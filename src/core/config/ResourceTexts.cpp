@@ -333,6 +333,22 @@ const ResourceText kResourceTexts[] = {
     // -- printer-settings editor: the finisher page --
     {1340, "The folder program number must be a whole number from %1 to %2."},
     {1341, "The output bin number must be a whole number from %1 to %2."},
+    // -- printer-settings editor: the stamp pages --
+    {435, "X (mm)"},
+    {436, "Y (mm)"},
+    {437, "Rotation"},
+    {439, "The X position must be a whole number from %1 to %2."},
+    {440, "The Y position must be a whole number from %1 to %2."},
+    {441, "The stamp number must be a whole number from %1 to %2."},
+    {442,
+     "The numbering text can hold up to %1 characters: letters, digits, blanks and the "
+     "printable signs other than the double quote."},
+    {443, "None"},
+    {444, "Label"},
+    {445, "User text"},
+    {570, "As set on the printer"},
+    {571, "Off"},
+    {572, "On"},
     // -- printer-settings editor: the sheet's shared rules and saving --
     {534, "Automatic paper selection cannot be switched on while a stamp is on."},
     {535, "A stamp cannot be switched on while automatic paper selection is on."},

@@ -13,6 +13,7 @@
 #include "core/settingseditor/GeneralPage.h"
 #include "core/settingseditor/PaperScalePage.h"
 #include "core/settingseditor/PenPage.h"
+#include "core/settingseditor/StampPage.h"
 
 namespace qndv {
 
@@ -40,6 +41,8 @@ SettingsEditor::SettingsEditor(const CPlotter& plotter, std::string edition)
   pages_[kPen] = std::make_unique<PenPage>(sheet_, plotter_);
   pages_[kColor] = std::make_unique<ColorPage>(sheet_, plotter_);
   pages_[kFinisher] = std::make_unique<FinisherPage>(sheet_, plotter_, edition_);
+  pages_[kStamp1] = std::make_unique<StampPage>(sheet_, plotter_, StampPage::Stamp::kFirst);
+  pages_[kStamp2] = std::make_unique<StampPage>(sheet_, plotter_, StampPage::Stamp::kSecond);
   pages_[kGeneral] = std::make_unique<GeneralPage>(sheet_, plotter_);
 }
 
@@ -71,6 +74,8 @@ FinisherPage& SettingsEditor::Finisher() const {
 GeneralPage& SettingsEditor::General() const {
   return static_cast<GeneralPage&>(*pages_[kGeneral]);
 }
+StampPage& SettingsEditor::Stamp1() const { return static_cast<StampPage&>(*pages_[kStamp1]); }
+StampPage& SettingsEditor::Stamp2() const { return static_cast<StampPage&>(*pages_[kStamp2]); }
 
 std::string SettingsEditor::ProposedSaveName() const {
   const std::string name = std::filesystem::path(sheet_.CurrentFile()).filename().string();

@@ -16,6 +16,7 @@ class GeneralPage;
 class PaperScalePage;
 class PenPage;
 class SettingsPage;
+class StampPage;
 
 /// The printer-settings editor as both front ends use it: the seven pages in their tab
 /// order over one shared state, opened on a settings file, loaded page by page as the user
@@ -50,6 +51,8 @@ class SettingsEditor {
   ColorPage& Color() const;
   FinisherPage& Finisher() const;
   GeneralPage& General() const;
+  StampPage& Stamp1() const;
+  StampPage& Stamp2() const;
 
   /// The name the save dialog proposes: the current file's name, or "*.prn" for the
   /// printer's defaults (default.org).
