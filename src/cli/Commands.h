@@ -19,6 +19,7 @@ int RunModels(const std::vector<std::string>& args);
 int RunStatus(const std::vector<std::string>& args);
 int RunWeb(const std::vector<std::string>& args);
 int RunPdfInfo(const std::vector<std::string>& args);
+int RunSettings(const std::vector<std::string>& args);
 
 /// The install step: creates the installation key.
 int RunInstallKey(const std::vector<std::string>& args);

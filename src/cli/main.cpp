@@ -28,6 +28,7 @@ constexpr Command kCommands[] = {
     {"pdf-conversion", qndv::cli::RunPdfConversion, "show and set what a send does with PDFs"},
     {"private-print", qndv::cli::RunPrivatePrint, "show and set the private print settings"},
     {"models", qndv::cli::RunModels, "what the printer model description offers"},
+    {"settings", qndv::cli::RunSettings, "list, show and save printer settings (presets)"},
     {"status", qndv::cli::RunStatus, "ask a printer who it is"},
     {"web", qndv::cli::RunWeb, "open the printer's web pages"},
     {"pdfinfo", qndv::cli::RunPdfInfo, "what a PDF file's page structure says"},

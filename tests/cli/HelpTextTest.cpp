@@ -11,7 +11,8 @@ namespace {
 TEST(HelpText, EveryCommandExplainsItselfWithinEightyColumns) {
   const char* commands[] = {
       "compose",        "send",   "send-settings", "config", "printers", "owners",  "extensions",
-      "pdf-conversion", "models", "private-print", "status", "web",      "pdfinfo", "install-key"};
+      "pdf-conversion", "models", "private-print", "status", "web",      "pdfinfo", "install-key",
+      "settings"};
   std::vector<std::vector<std::string>> runs{{QndvPath(), "--help"}};
   for (const char* c : commands) runs.push_back({QndvPath(), c, "--help"});
   for (const auto& argv : runs) {

@@ -357,7 +357,7 @@ const ResourceText kResourceTexts[] = {
      "The printer settings cannot be saved under this name: choose a new name ending in "
      "\".prn\" other than the printer's defaults."},
     // -- qndv settings --
-    {1400, "%1=%2 is not a value the printer settings offer (the editor would store \"%3\")."},
+    {1400, "%1=%2 is not one of the values the printer settings offer."},
     {1401, "%1=%2 is out of range (the editor would store %3)."},
     {1402, "The printer settings could not be checked: no work folder in %1: %2"},
     // -- printer-settings editor: the sheet, its tabs, the paper and scale, general and

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/settingseditor/SettingsPage.h"
+
+namespace qndv {
+class SettingsEditor;
+}
+
+namespace qndv::cli {
+
+/// One change of `qndv settings save-as --set SECTION.KEY=VALUE`.
+struct SettingsAssignment {
+  SettingsKeyName name;
+  std::string value;
+};
+
+/// Parses "SECTION.KEY=VALUE" (the section ends at the first '.'); false when there is no
+/// '.' before the '=' or no '='.
+bool ParseSettingsAssignment(const std::string& text, SettingsAssignment& assignment);
+
+/// Whether a page of `editor` stores the key.
+bool EditorStoresKey(const SettingsEditor& editor, const SettingsKeyName& name);
+
+/// Why a save-as did not happen: the message and its inserts; messageId 0 when it did.
+struct SettingsRefusal {
+  int messageId = 0;
+  std::vector<std::string> inserts;
+};
+
+/// Saves the settings file `from`, with `assignments` applied in their order, as `target`,
+/// as the editor would: the save name check (542), the rules between automatic paper and
+/// the stamps as the user would meet them switching one after the other (534, 535), every
+/// page's own check, and every assigned value stored as given (a value the pages do not
+/// offer: 1400; a number the pages would bring into range: 1401). On the first refusal
+/// nothing at all is written. Only keys `editor` stores may be assigned.
+SettingsRefusal SaveSettingsAs(SettingsEditor& editor, const std::string& from,
+                               const std::vector<SettingsAssignment>& assignments,
+                               const std::string& target, bool firmwareInstallMode);
+
+}  // namespace qndv::cli
