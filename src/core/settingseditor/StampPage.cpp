@@ -216,13 +216,15 @@ const std::vector<std::string>& StampPage::RowNames() const {
   return plotter_.GetStampPaperSizeNames();
 }
 
-StampPage::Position& StampPage::Row(int row) {
+size_t StampPage::RowIndex(int row) {
   if (row < 1 || row > kPositionCount) throw std::out_of_range("stamp position row");
-  return positions_[static_cast<size_t>(row - 1)];
+  return static_cast<size_t>(row - 1);
 }
 
+StampPage::Position& StampPage::Row(int row) { return positions_[RowIndex(row)]; }
+
 const StampPage::Position& StampPage::PositionAt(int row) const {
-  return const_cast<StampPage*>(this)->Row(row);
+  return positions_[RowIndex(row)];
 }
 
 const StampPage::Range& StampPage::RangeOf(Column column) const {

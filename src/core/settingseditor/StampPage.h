@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -54,7 +55,7 @@ class StampPage : public SettingsPage {
 
   // The stamp switch. Switching the stamp on (or to the printer's setting) goes through
   // the sheet: while automatic paper is on it is refused with 535 and the switch goes
-  // back to off. 0 when taken.
+  // back to off. 0 when taken; an index the list does not have changes nothing.
   int SwitchIndex() const { return switch_; }
   int SetSwitch(int index);
 
@@ -99,7 +100,7 @@ class StampPage : public SettingsPage {
 
   /// The row names (the stamp paper sizes); may have fewer than kPositionCount names.
   const std::vector<std::string>& RowNames() const;
-  /// Row `row`, counting from 1.
+  /// Row `row`, counting from 1 (std::out_of_range for a row the grid does not have).
   const Position& PositionAt(int row) const;
   /// Takes a typed X or Y: a whole number within the column's range, kept as plain
   /// decimal. 439 (X) or 440 (Y) with ColumnInserts, and the cell stays, when refused.
@@ -121,6 +122,9 @@ class StampPage : public SettingsPage {
   std::vector<SettingsKeyName> Keys() const override;
 
  protected:
+  /// Reads the stamp's keys. A stamp without an ID shows the printer's setting, which
+  /// counts as on for the sheet, so it is switched on there; while automatic paper is on
+  /// that is refused and the stamp shows off.
   void LoadKeys(const CProfile& file) override;
   /// 442 for a numbering text that will be written and is refused, 441 for a refused
   /// stamp number, 439 or 440 for a refused grid cell (see RefusedCell).
@@ -135,6 +139,7 @@ class StampPage : public SettingsPage {
   bool StampNumberTaken(std::string_view text) const;
   bool NumberingTextTaken(std::string_view text) const;
   const Range& RangeOf(Column column) const;
+  static size_t RowIndex(int row);
   Position& Row(int row);
   int SetStampOn(bool on) const;
 
