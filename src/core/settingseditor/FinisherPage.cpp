@@ -162,6 +162,12 @@ std::string FinisherPage::FolderValue() const {
   return folder.Value();
 }
 
+std::string FinisherPage::ProgramValue() const {
+  // A chosen fold shuts the program list; the printer would otherwise run the program the
+  // file still names and leave out the fold the page shows.
+  return FolderProgramEnabled() ? folderProgram.Value() : std::string("BYPASS");
+}
+
 std::string FinisherPage::ProgramRangeValue() const {
   return noProgram ? "OFF" : programNumber.Text();
 }
@@ -178,9 +184,14 @@ std::vector<std::string> FinisherPage::EditedValues() const {
   switch (region_) {
     case FinisherRegion::kAP:
     case FinisherRegion::kCL:
-      return {folder.Value(),       StoreOnOff(folderRotate),     folderSize.Value(),
-              folderMargin.Value(), StoreOnOff(folderCornerFold), stacker.Value(),
-              StoreOnOff(baler),    folderProgram.Value()};
+      return {folder.Value(),
+              StoreOnOff(folderRotate),
+              folderSize.Value(),
+              folderMargin.Value(),
+              StoreOnOff(folderCornerFold),
+              stacker.Value(),
+              StoreOnOff(baler),
+              ProgramValue()};
     case FinisherRegion::kJP:
       return {FolderValue(),
               StoreOnOff(folderRotate),

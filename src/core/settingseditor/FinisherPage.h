@@ -85,6 +85,9 @@ class FinisherPage : public SettingsPage {
   /// The Folder value the page stores (JP: the fold check box's while it is enabled, else
   /// the folder list's).
   std::string FolderValue() const;
+  /// AP, CL: the FolderProgram value the page stores: the list's while it is enabled, else
+  /// "BYPASS" (no program while a fold is chosen).
+  std::string ProgramValue() const;
   /// TC: the FolderProgramRange value the page stores ("OFF" without a program).
   std::string ProgramRangeValue() const;
 

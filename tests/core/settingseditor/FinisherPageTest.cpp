@@ -119,9 +119,13 @@ TEST(FinisherPage, ApFolderAndProgramExcludeEachOther) {
     const char* program;
     bool folderEnabled;
     bool programEnabled;
+    const char* savedProgram;
   };
-  for (const Case& c : {Case{"UNFOLD", "BYPASS", true, true}, Case{"UNFOLD", "3", false, true},
-                        Case{"FAN1", "BYPASS", true, false}, Case{"FAN1", "3", true, false}}) {
+  for (const Case& c :
+       {Case{"UNFOLD", "BYPASS", true, true, "BYPASS"}, Case{"UNFOLD", "3", false, true, "3"},
+        Case{"FAN1", "BYPASS", true, false, "BYPASS"},
+        // A fold with a program: the fold the page shows wins, the program is not sent.
+        Case{"FAN1", "3", true, false, "BYPASS"}}) {
     for (const char* edition : {"AP", "CL", "TC_DMO_EN"}) {
       SCOPED_TRACE(std::string(edition) + " " + c.folder + " " + c.program);
       FinisherFixture f(edition,
@@ -132,6 +136,8 @@ TEST(FinisherPage, ApFolderAndProgramExcludeEachOther) {
       EXPECT_FALSE(f.page.FoldBoxEnabled());
       EXPECT_FALSE(f.page.StackBinEnabled());
       EXPECT_FALSE(f.page.ProgramNumberEnabled());
+      EXPECT_EQ(f.Saved("Folder"), c.folder);
+      EXPECT_EQ(f.Saved("FolderProgram"), c.savedProgram);
     }
   }
   // Choosing a fold type takes the program list away; the folder is written either way.
