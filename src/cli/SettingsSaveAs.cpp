@@ -178,7 +178,7 @@ SettingsRefusal CheckStored(SettingsEditor& editor,
     if (KeptUnplaced(editor, a.name)) return {res::kSettingNotOffered, {key, a.value}};
     const std::string stored = file.GetString(a.name.section, a.name.key, kNothing);
     if (stored == a.value || SameNumber(stored, a.value)) continue;
-    if (IsNumber(a.value) && IsNumber(stored)) {
+    if (IsNumber(a.value)) {
       return {res::kSettingOutOfRange, {key, a.value, stored}};
     }
     return {res::kSettingNotOffered, {key, a.value}};

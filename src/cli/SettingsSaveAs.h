@@ -34,7 +34,7 @@ struct SettingsRefusal {
 /// as the editor would: the save name check (542), the rules between automatic paper and
 /// the stamps as the user would meet them switching one after the other (534, 535), every
 /// page's own check, and every assigned value stored as given (a value the pages do not
-/// offer: 1400; a number the pages would bring into range: 1401). On the first refusal
+/// offer: 1400; a number the pages would not store as given: 1401). On the first refusal
 /// nothing at all is written. Only keys `editor` stores may be assigned.
 SettingsRefusal SaveSettingsAs(SettingsEditor& editor, const std::string& from,
                                const std::vector<SettingsAssignment>& assignments,

@@ -66,7 +66,9 @@ TEST_F(SettingsCommandTest, ShowGivesEveryPageAndItsKeys) {
       << text.out;
   for (const char* line : {"\n[Pens]\nHPGLPen.Pen1=8,ROUND,MITTER,BLACK\n",
                            "\nPageScaling.PageScalingValue=100.0\n", "\n[General]\n",
-                           "\nMediaType.MediaType=TRACING\n", "\n[Colour]\n"}) {
+                           "\nMediaType.MediaType=TRACING\n", "\n[Colour]\n",
+                           "\n[Finisher]\nFinisher.", "\nFinisher.FolderBinNoRange=2\n",
+                           "\n[Stamp]\nStamp.StampID=ON\n", "\n[Second stamp]\nStamp.Stamp2ID=OFF\n"}) {
     EXPECT_NE(text.out.find(line), std::string::npos) << line;
   }
   EXPECT_EQ(std::filesystem::is_empty(temp.Path()), true);  // the work folder went
@@ -113,6 +115,15 @@ TEST_F(SettingsCommandTest, SaveAsAppliesThePagesRulesAndWritesNothingOnARefusal
        "[355] The pen width must be a whole number from 1 to "},
       {"pen that cannot be read",
        {"Site", "--from", "Standard", "--set", "HPGLPen.Pen2=3,ROUND"}, 1, "[359] "},
+      {"program number out of range",
+       {"Site", "--from", "Standard", "--set", "Finisher.FolderProgramRange=99"}, 1,
+       "[1401] Finisher.FolderProgramRange=99 is out of range (the editor would store OFF)"},
+      {"stamp number out of range (the stamp page's own check)",
+       {"Site", "--from", "Standard", "--set", "Stamp.StampNO=999"}, 1,
+       "[441] The stamp number must be a whole number from 1 to "},
+      {"numbering text with a double quote",
+       {"Site", "--from", "Standard", "--set", "Stamp.StampNumberingString=REV\"C"}, 1,
+       "[442] "},
       {"automatic paper while a stamp is on",
        {"Site", "--from", "Standard", "--set", "PaperSize.Paper1Size=AUTO_ROLL1"}, 1, "[534] "},
       {"the printer's defaults by title",
@@ -162,6 +173,13 @@ TEST_F(SettingsCommandTest, SaveAsWritesTheGivenValuesAndKeepsTheRest) {
   EXPECT_NE(list.find("\nSite\n"), std::string::npos) << list;
   EXPECT_EQ(list.size(), std::string("Printer default settings\nStandard\nSite\n").size());
 
+  // The new preset composes.
+  ProcessResult composed =
+      Qndv({"compose", "-o", temp / "job.pjl", "--settings-only", "-s", "Site"});
+  EXPECT_EQ(composed.status, 0) << composed.err;
+  EXPECT_NE(ReadFile(temp / "job.pjl").find("@PJL DEFAULT FINISHBIN = BIN2"), std::string::npos);
+  std::filesystem::remove(temp / "job.pjl");
+
   // The saved file shows as it was saved, and saving it again unchanged changes nothing.
   ProcessResult again = Qndv({"settings", "save-as", "Site", "--from", "Site"});
   ASSERT_EQ(again.status, 0) << again.err;
@@ -170,8 +188,10 @@ TEST_F(SettingsCommandTest, SaveAsWritesTheGivenValuesAndKeepsTheRest) {
   // Stamps off and automatic paper on in one go: the stamp goes off first, as a user would.
   r = Qndv({"settings", "save-as", "Auto", "--from", "Site", "--set",
             "PaperSize.Paper1Size=AUTO_ROLL1", "--set", "Stamp.StampID=OFF"});
-  if (r.status == 2) GTEST_SKIP() << "this build has no stamp page";
   ASSERT_EQ(r.status, 0) << r.err;
+  const std::string automatic = ReadFile(Settings("Auto.prn"));
+  EXPECT_NE(automatic.find("\nStampID=OFF\n"), std::string::npos) << automatic;
+  EXPECT_NE(automatic.find("\nPaper1Size=AUTO_ROLL1\n"), std::string::npos) << automatic;
 
   // The printer's defaults come with automatic paper on: a stamp cannot go on.
   r = Qndv({"settings", "save-as", "Stamped", "--from", "Printer default settings", "--set",
