@@ -33,6 +33,8 @@ bool FinisherNumber::Load(int min, int max, const std::string& stored) {
   return shown;
 }
 
+bool FinisherNumber::HoldsNumber() const { return Digits(text_).has_value(); }
+
 size_t FinisherNumber::MaxLength() const { return std::to_string(max_).size(); }
 
 bool FinisherNumber::Accepts(std::string_view text) const {

@@ -30,6 +30,9 @@ class FinisherNumber {
 
   /// The text the page stores.
   const std::string& Text() const { return text_; }
+  /// Whether the text is a whole number (always with a range; without one the stored text
+  /// may be anything).
+  bool HoldsNumber() const;
 
   /// Commits typed text: digits only, within the range. 0 when taken (stored as its plain
   /// decimal text, "07" as "7"), else the refusal id (with RangeInserts) and the number

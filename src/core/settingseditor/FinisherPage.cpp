@@ -142,17 +142,17 @@ bool FinisherPage::StackBinEnabled() const {
 }
 
 bool FinisherPage::ProgramNumberEnabled() const {
-  return region_ == FinisherRegion::kTC && !noProgram;
+  return OutputBinEnabled() && programNumber.Offered();
 }
 
 bool FinisherPage::FolderMarginEnabled() const {
   return region_ != FinisherRegion::kTC || !noProgram;
 }
 
-bool FinisherPage::OutputBinEnabled() const { return ProgramNumberEnabled(); }
+bool FinisherPage::OutputBinEnabled() const { return region_ == FinisherRegion::kTC && !noProgram; }
 
 bool FinisherPage::BinNumberEnabled() const {
-  return ProgramNumberEnabled() && folderOutputBin.Value() == "SELECTBIN";
+  return OutputBinEnabled() && folderOutputBin.Value() == "SELECTBIN" && binNumber.Offered();
 }
 
 std::string FinisherPage::FolderValue() const {
@@ -169,7 +169,8 @@ std::string FinisherPage::ProgramValue() const {
 }
 
 std::string FinisherPage::ProgramRangeValue() const {
-  return noProgram ? "OFF" : programNumber.Text();
+  // Never an empty or unreadable program: the printer would be sent "PROGRAM" and nothing.
+  return noProgram || !programNumber.HoldsNumber() ? "OFF" : programNumber.Text();
 }
 
 int FinisherPage::Check() const {

@@ -70,11 +70,13 @@ class FinisherPage : public SettingsPage {
   bool FoldBoxEnabled() const;
   /// JP: while the stacker is neither "MIX" nor "SIZE".
   bool StackBinEnabled() const;
-  /// TC: the program number, margin and output bin, while a program is chosen.
+  /// TC: the margin and output bin while a program is chosen (the other forms: the margin
+  /// always); the program number too, when the model description gives its range.
   bool ProgramNumberEnabled() const;
   bool FolderMarginEnabled() const;
   bool OutputBinEnabled() const;
-  /// TC: while a program is chosen and the output bin is "SELECTBIN".
+  /// TC: while a program is chosen and the output bin is "SELECTBIN" (and the model
+  /// description gives the bin range).
   bool BinNumberEnabled() const;
 
   /// TC: commits the typed program or bin number; 0 when taken, else 1340 or 1341 (with
@@ -88,7 +90,8 @@ class FinisherPage : public SettingsPage {
   /// AP, CL: the FolderProgram value the page stores: the list's while it is enabled, else
   /// "BYPASS" (no program while a fold is chosen).
   std::string ProgramValue() const;
-  /// TC: the FolderProgramRange value the page stores ("OFF" without a program).
+  /// TC: the FolderProgramRange value the page stores: "OFF" without a program, and in
+  /// place of a program number that is not a whole number.
   std::string ProgramRangeValue() const;
 
   /// The keys the form edits, in writing order.

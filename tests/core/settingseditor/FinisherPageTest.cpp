@@ -391,6 +391,10 @@ TEST(FinisherPage, TcWithoutRangesKeepsTheStoredValues) {
     EXPECT_EQ(f.Saved("FolderProgramRange"), c.saved);
     EXPECT_EQ(f.Saved("FolderOutputBin"), "SELECTBIN");
     EXPECT_EQ(f.Saved("FolderBinNoRange"), "30");
+    EXPECT_FALSE(f.page.ProgramNumberEnabled());  // no range to hold a typed number in
+    EXPECT_FALSE(f.page.BinNumberEnabled());
+    f.page.noProgram = false;  // the box cleared: still no empty program
+    EXPECT_EQ(f.Saved("FolderProgramRange"), c.noProgram ? "OFF" : c.saved);
   }
 }
 
