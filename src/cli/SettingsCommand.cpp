@@ -37,15 +37,18 @@ program sees them, with the editor's own rules.
   show      every key of the settings, page by page in the editor's tab order,
             as SECTION.KEY=VALUE with the value the editor would save (a value
             the pages do not offer shows as the editor would replace it);
-            --json gives one JSON object
+            --json gives one JSON object. When a page refuses the file's
+            values, its message comes first and every value shows as the
+            file holds it (exit status 1)
   save-as   saves the settings NAME|PATH as NEW, with each --set applied in
             its order, as the editor's Save would: NEW is a title (saved as
             PrinterSetting/NEW.prn) or a path ending in .prn, not the
-            printer's defaults. Every page checks its values and the rules
-            between automatic paper selection and the stamps apply as when
-            switching them one after the other; a value the pages do not offer
-            or a number out of range is refused. The first refusal is shown as
-            "[ID] text" and nothing is written.
+            printer's defaults; an existing file is replaced. Every page
+            checks its values and the rules between automatic paper selection
+            and the stamps apply as when switching them one after the other;
+            a value the pages do not offer or a number out of range is
+            refused. The first refusal is shown as "[ID] text" and nothing
+            is written.
 
 NAME is a title as list shows it; a PATH holds a '/'. `qndv models` shows the
 values the lists offer and the ranges of the numbers.
@@ -143,6 +146,17 @@ int Show(const std::string& choice, bool json) {
   return result.Saved() ? kExitOk : kExitFailed;
 }
 
+/// Where save-as writes NEW: a path as it is; a title into the settings folder, with the
+/// extension ".prn" unless it already ends so (as the editor's save dialog adds it).
+std::string SaveAsPath(const std::string& target) {
+  if (target.find('/') != std::string::npos) return target;
+  const std::string extension = kUserSettingsExtension;
+  const bool hasExtension = target.size() > extension.size() &&
+                            target.compare(target.size() - extension.size(), extension.size(),
+                                           extension) == 0;
+  return GetSettingsFolder() + target + (hasExtension ? "" : extension);
+}
+
 int SaveAs(const std::vector<std::string>& args) {
   std::string target;
   std::string from;
@@ -183,9 +197,7 @@ int SaveAs(const std::vector<std::string>& args) {
   }
   const std::string file = SettingsFile(from);
   if (file.empty()) return kExitFailed;
-  const std::string path = target.find('/') != std::string::npos
-                               ? target
-                               : GetSettingsFolder() + target + kUserSettingsExtension;
+  const std::string path = SaveAsPath(target);
   const SettingsRefusal refusal =
       SaveSettingsAs(editor, file, assignments, path, IsFirmwareInstallMode());
   if (refusal.messageId != 0) return Fail(refusal.messageId, refusal.inserts);

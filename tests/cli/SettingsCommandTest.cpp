@@ -87,6 +87,15 @@ TEST_F(SettingsCommandTest, ShowGivesEveryPageAndItsKeys) {
   ASSERT_EQ(parsed.status, 0) << parsed.err << json.out;
   EXPECT_EQ(parsed.out, text.out + "\n");
 
+  // A preset the pen page refuses shows as the file holds it, after the refusal.
+  std::string broken = ReadFile(Settings("Standard.prn"));
+  broken.replace(broken.find("Pen2=3,"), 7, "Pen2=99,");
+  WriteFile(Settings("Broken.prn"), broken);
+  ProcessResult refused = Qndv({"settings", "show", "Broken"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err.rfind("[355] ", 0), 0u) << refused.err;
+  EXPECT_NE(refused.out.find("\nHPGLPen.Pen2=99,ROUND,MITTER,BLACK\n"), std::string::npos);
+
   ProcessResult missing = Qndv({"settings", "show", "Nowhere"});
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.err.find("[480] "), std::string::npos) << missing.err;
@@ -161,6 +170,10 @@ TEST_F(SettingsCommandTest, SaveAsWritesTheGivenValuesAndKeepsTheRest) {
                           "--set", "OutputSize.Output3Size=A1"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, Settings("Site.prn") + "\n");
+  // A title that ends in .prn is not given a second one.
+  ProcessResult copy = Qndv({"settings", "save-as", "Copy.prn", "--from", "Standard"});
+  EXPECT_EQ(copy.out, Settings("Copy.prn") + "\n") << copy.err;
+  std::filesystem::remove(Settings("Copy.prn"));
   const std::string site = ReadFile(Settings("Site.prn"));
   for (const char* line : {"\nPen2=12,SQUARE,BEVEL,RED\n", "\nMediaType=FILM\n",
                            "\nOutput3Size=A1\n", "\nPen1=8,ROUND,MITTER,BLACK\n",
