@@ -346,9 +346,16 @@ void MainWindowTest::printerSettingsChecksTheFile() {
   std::filesystem::copy_file(std::string(QNDV_TEST_DATA) + "/jobcompose/full.prn",
                              folder_.Home() + "/PrinterSetting/full.prn");
   const QString chosen = settings->currentText();
+  // The sheet opens on the chosen file; closed without a save, it leaves the choice.
+  QString opened;
+  QTimer::singleShot(0, this, [&opened] {
+    QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+    opened = QApplication::activeModalWidget()->windowTitle();
+    QApplication::activeModalWidget()->close();
+  });
   window_->EditPrinterSettings();
-  QCOMPARE(messages_.ids, QList<int>{1188});
-  QVERIFY(messages_.texts.first().contains("default.org"));
+  QVERIFY(messages_.ids.isEmpty());
+  QVERIFY(opened.contains("default"));
   // The list is read again afterwards, the choice kept.
   QVERIFY(settings->findText("full") >= 0);
   QCOMPARE(settings->currentText(), chosen);

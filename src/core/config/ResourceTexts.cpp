@@ -266,9 +266,6 @@ const ResourceText kResourceTexts[] = {
     {1185, "Printer jobs page"},
     {1186, "User guide"},
     {1187, "About QN-Dravelle"},
-    {1188, "The printer settings file %1 is valid. Editing printer settings in this window comes "
-           "with a later version of QN-Dravelle; until then the file can be edited with a text "
-           "editor."},
     {1189, "The options sheet comes with a later version of QN-Dravelle. Until then, type a "
            "printer or an owner into its field, or add it to the lists with \"qndv printers add "
            "HOST\" or \"qndv owners add NAME\"; the lists are read again when this message "

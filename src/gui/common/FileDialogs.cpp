@@ -1,6 +1,7 @@
 #include "gui/common/FileDialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace qndv::gui {
 
@@ -18,6 +19,11 @@ std::optional<QStringList> TakeNextAnswer() {
   return answer;
 }
 
+QString& LastProposal() {
+  static QString proposal;
+  return proposal;
+}
+
 }  // namespace
 
 QStringList FileDialogs::OpenFiles(QWidget* parent, const QString& caption, const QString& filter) {
@@ -30,10 +36,24 @@ QString FileDialogs::OpenFolder(QWidget* parent, const QString& caption) {
   return QFileDialog::getExistingDirectory(parent, caption);
 }
 
-QString FileDialogs::SaveFile(QWidget* parent, const QString& caption, const QString& filter) {
+QString FileDialogs::SaveFile(QWidget* parent, const QString& caption, const QString& filter,
+                              const QString& proposed, const QString& defaultSuffix) {
+  LastProposal() = proposed;
   if (auto answer = TakeNextAnswer()) return answer->value(0);
-  return QFileDialog::getSaveFileName(parent, caption, QString(), filter);
+  QFileDialog dialog(parent, caption, QString(), filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(defaultSuffix);
+  if (!proposed.isEmpty()) {
+    const QFileInfo where(proposed);
+    dialog.setDirectory(where.absolutePath());
+    dialog.selectFile(where.fileName());
+  }
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.selectedFiles().value(0);
 }
+
+QString FileDialogs::LastSaveProposal() { return LastProposal(); }
 
 void FileDialogs::SetNextAnswer(const QStringList& answer) { NextAnswer() = answer; }
 

@@ -35,8 +35,10 @@
 #include "core/joblist/CopiesRules.h"
 #include "core/joblist/JobListFiles.h"
 #include "core/transport/PrinterWebPages.h"
+#include "core/model/CPlotter.h"
 #include "core/model/SettingsFiles.h"
 #include "core/secureprint/OwnerChoices.h"
+#include "core/settingseditor/SettingsEditor.h"
 #include "core/transport/SendDriver.h"
 #include "core/transport/SendSettings.h"
 #include "gui/app/AppServices.h"
@@ -50,6 +52,7 @@
 #include "gui/mainwindow/JobListModel.h"
 #include "gui/options/OptionsSheet.h"
 #include "gui/send/WindowUserInterface.h"
+#include "gui/settingseditor/SettingsSheet.h"
 
 namespace qndv::gui {
 
@@ -474,11 +477,17 @@ void MainWindow::EditPrinterSettings() {
     MessageBoxes::Show(this, res::kInvalidSettingsFile, MessageIcon::Error);
     return;
   }
-  // The settings editor is not part of this version: say so rather than pretend.
-  MessageBoxes::Show(this, res::kSettingsEditorLater, MessageIcon::Information,
-                     {app_.jobList.GetSettingsFilePath()});
-  // As after the editor: the list is read again (a file may have been added meanwhile).
-  FillSettingsList(S(settings_->currentText()));
+  const std::string opened = app_.jobList.GetSettingsFilePath();
+  CPlotter plotter(CPlotter::DefaultPath(), app_.edition);
+  plotter.LoadConfig();
+  SettingsEditor editor(plotter, app_.edition);
+  editor.Open(opened);
+  SettingsSheet sheet(editor, app_.firmwareInstallMode, this);
+  sheet.exec();
+  // The list is read again (the sheet may have saved a new file) and shows the file the
+  // sheet ended on: the one it last saved, else the one it was opened on.
+  const bool saved = editor.Sheet().CurrentFile() != opened;
+  FillSettingsList(saved ? editor.Sheet().GetSettingsName() : S(settings_->currentText()));
 }
 
 void MainWindow::FillSettingsList(const std::string& choice) {

@@ -1,0 +1,43 @@
+#include "gui/settingseditor/SettingsTabFactory.h"
+
+#include "core/config/ResourceIds.h"
+#include "gui/settingseditor/GeneralTab.h"
+#include "gui/settingseditor/PaperScaleTab.h"
+
+namespace qndv::gui {
+
+SettingsTab* MakeSettingsTab(SettingsEditor::PageIndex index, SettingsEditor& editor,
+                             QWidget* parent) {
+  if (!editor.Page(index)) return nullptr;
+  switch (index) {
+    case SettingsEditor::kPaperScale:
+      return new PaperScaleTab(editor, parent);
+    case SettingsEditor::kGeneral:
+      return new GeneralTab(editor, parent);
+    default:
+      return nullptr;
+  }
+}
+
+int SettingsTabTitleId(SettingsEditor::PageIndex index) {
+  switch (index) {
+    case SettingsEditor::kPaperScale:
+      return res::kPaperScaleTab;
+    case SettingsEditor::kPen:
+      return res::kPenTab;
+    case SettingsEditor::kColor:
+      return res::kColorTab;
+    case SettingsEditor::kFinisher:
+      return res::kFinisherTab;
+    case SettingsEditor::kStamp1:
+      return res::kStampTab;
+    case SettingsEditor::kStamp2:
+      return res::kStamp2Tab;
+    case SettingsEditor::kGeneral:
+    case SettingsEditor::kPageCount:
+      break;
+  }
+  return res::kGeneralTab;
+}
+
+}  // namespace qndv::gui
