@@ -18,6 +18,7 @@
 #include "core/config/ProgramFolder.h"
 #include "core/config/ResourceIds.h"
 #include "core/model/CPlotter.h"
+#include "core/settingseditor/FinisherPage.h"
 #include "core/settingseditor/GeneralPage.h"
 #include "core/settingseditor/PaperScalePage.h"
 #include "core/settingseditor/SettingsEditor.h"
@@ -26,6 +27,7 @@
 #include "gui/common/ResourceText.h"
 #include "gui/controls/FlexGrid.h"
 #include "gui/controls/GridCellEditor.h"
+#include "gui/controls/SpinBoxEx.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/settingseditor/PaperScaleTab.h"
 #include "gui/settingseditor/SettingsSheet.h"
@@ -73,6 +75,9 @@ class SettingsSheetTest : public QObject {
   void automaticPaperIsRefusedWhileAStampIsOn();
   void printAnywayFollowsAutomaticPaperAndManualFeed();
   void mainWindowSelectsTheSavedSettings();
+  void finisherApFormExcludesFoldAndProgram();
+  void finisherJpFormFoldBoxAndStackBin();
+  void finisherTcFormProgramAndBinNumbers();
 
  private:
   void Open(const std::string& path, const std::string& edition = "EN");
@@ -82,6 +87,15 @@ class SettingsSheetTest : public QObject {
     T* child = sheet_->findChild<T*>(QString::fromLatin1(name));
     if (!child) qFatal("no control %s", name);
     return child;
+  }
+  // Opens the sheet for `edition` on Standard with `changes` and shows the finisher tab.
+  void OpenFinisher(const std::string& edition,
+                    const std::vector<std::array<const char*, 3>>& changes) {
+    Open(StandardWith(changes), edition);
+    QVERIFY(sheet_->ShowPage(SettingsEditor::kFinisher));
+  }
+  bool Has(const char* name) const {
+    return sheet_->findChild<QWidget*>(QString::fromLatin1(name)) != nullptr;
   }
   void ClickSave() { QTest::mouseClick(On<QPushButton>("save"), Qt::LeftButton); }
   QStringList TabTitles() const {
@@ -375,6 +389,83 @@ void SettingsSheetTest::mainWindowSelectsTheSavedSettings() {
   });
   window.EditPrinterSettings();
   QCOMPARE(settings->currentText(), Q("Site"));
+}
+
+void SettingsSheetTest::finisherApFormExcludesFoldAndProgram() {
+  // The demo edition takes the AP form: folder and folder program, no numbers.
+  OpenFinisher("TC_DMO_EN", {{"Finisher", "Folder", "UNFOLD"}, {"Finisher", "FolderProgram", "BYPASS"}});
+  QVERIFY(!Has("noProgram") && !Has("programNumber") && !Has("fold") && !Has("stackBin"));
+  auto* folder = On<QComboBox>("folder");
+  auto* program = On<QComboBox>("folderProgram");
+  QVERIFY(folder->isEnabled() && program->isEnabled());
+  folder->setCurrentIndex(folder->findText("Fan fold"));
+  QVERIFY(folder->isEnabled() && !program->isEnabled());
+  folder->setCurrentIndex(folder->findText("No folding"));
+  program->setCurrentIndex(program->findText("Program 3"));
+  QVERIFY(!folder->isEnabled() && program->isEnabled());
+
+  FileDialogs::SetNextAnswer({Q(Folder() + "Site.prn")});
+  QVERIFY(sheet_->Save());
+  const qndv::CProfile site(Folder() + "Site.prn");
+  QCOMPARE(Q(site.GetString("Finisher", "Folder", "")), Q("UNFOLD"));
+  QCOMPARE(Q(site.GetString("Finisher", "FolderProgram", "")), Q("3"));
+}
+
+void SettingsSheetTest::finisherJpFormFoldBoxAndStackBin() {
+  OpenFinisher("JP", {{"Finisher", "Folder", "FOLD"}, {"Finisher", "Stacker", "SIZE"}});
+  QVERIFY(!Has("folderProgram") && !Has("noProgram"));
+  auto* fold = On<QCheckBox>("fold");
+  auto* folder = On<QComboBox>("folder");
+  QVERIFY(fold->isChecked() && fold->isEnabled());
+  QVERIFY(!folder->isEnabled());
+  QVERIFY(!On<QComboBox>("stackBin")->isEnabled());  // sorting by size picks the bins
+  auto* stacker = On<QComboBox>("stacker");
+  stacker->setCurrentIndex(stacker->findText("Stack"));
+  QVERIFY(On<QComboBox>("stackBin")->isEnabled());
+  fold->click();
+  QVERIFY(folder->isEnabled());
+  folder->setCurrentIndex(folder->findText("Fan fold"));
+  QVERIFY(!fold->isEnabled());  // a fold type is chosen: the box has nothing to say
+}
+
+void SettingsSheetTest::finisherTcFormProgramAndBinNumbers() {
+  OpenFinisher("TC", {{"Finisher", "FolderProgramRange", "OFF"},
+                      {"Finisher", "FolderOutputBin", "SELECTBIN"},
+                      {"Finisher", "FolderBinNoRange", "4"}});
+  QVERIFY(!Has("folder") && !Has("folderProgram") && !Has("stacker"));
+  auto* none = On<QCheckBox>("noProgram");
+  auto* program = On<qndv::gui::SpinBoxEx>("programNumber");
+  auto* bin = On<qndv::gui::SpinBoxEx>("binNumber");
+  auto* outputBin = On<QComboBox>("folderOutputBin");
+  QVERIFY(none->isChecked());
+  QCOMPARE(program->value(), 1);  // no program shows the smallest number
+  for (QWidget* w : {static_cast<QWidget*>(program), static_cast<QWidget*>(bin),
+                     static_cast<QWidget*>(outputBin),
+                     static_cast<QWidget*>(On<QComboBox>("folderMargin"))}) {
+    QVERIFY(!w->isEnabled());
+  }
+  none->click();
+  QVERIFY(program->isEnabled() && outputBin->isEnabled() && bin->isEnabled());
+  QCOMPARE(bin->value(), 4);
+  program->setValue(7);
+  bin->setValue(12);
+  outputBin->setCurrentIndex(outputBin->findText("Top tray"));
+  QVERIFY(!bin->isEnabled());
+
+  FileDialogs::SetNextAnswer({Q(Folder() + "Site.prn")});
+  QVERIFY(sheet_->Save());
+  const qndv::CProfile site(Folder() + "Site.prn");
+  QCOMPARE(Q(site.GetString("Finisher", "FolderProgramRange", "")), Q("7"));
+  QCOMPARE(Q(site.GetString("Finisher", "FolderOutputBin", "")), Q("TOPTRAY"));
+  QCOMPARE(Q(site.GetString("Finisher", "FolderBinNoRange", "")), Q("12"));
+
+  // Back to no program: saved as OFF.
+  none->click();
+  QVERIFY(!program->isEnabled());
+  FileDialogs::SetNextAnswer({Q(Folder() + "Site.prn")});
+  QVERIFY(sheet_->Save());
+  QCOMPARE(Q(qndv::CProfile(Folder() + "Site.prn").GetString("Finisher", "FolderProgramRange", "")),
+           Q("OFF"));
 }
 
 QTEST_MAIN(SettingsSheetTest)

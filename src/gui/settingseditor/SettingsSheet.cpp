@@ -9,7 +9,9 @@
 
 #include "core/config/ProgramFolder.h"
 #include "core/config/ResourceIds.h"
+#include "core/settingseditor/FinisherPage.h"
 #include "core/settingseditor/PenPage.h"
+#include "core/settingseditor/StampPage.h"
 #include "gui/common/FileDialogs.h"
 #include "gui/common/MessageBoxes.h"
 #include "gui/common/ResourceText.h"
@@ -25,10 +27,25 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 /// The inserts of a page's refusal at save: the limits that the message names.
 std::vector<std::string> RefusalInserts(const SettingsEditor& editor,
                                         SettingsEditor::PageIndex index, int messageId) {
-  if (index == SettingsEditor::kPen && messageId == res::kPenWidthOutOfRange) {
-    return editor.Pen().WidthRangeInserts();
+  switch (index) {
+    case SettingsEditor::kPen:
+      return editor.Pen().WidthRangeInserts();
+    case SettingsEditor::kFinisher:
+      return messageId == res::kFolderBinNumberOutOfRange
+                 ? editor.Finisher().binNumber.RangeInserts()
+                 : editor.Finisher().programNumber.RangeInserts();
+    case SettingsEditor::kStamp1:
+    case SettingsEditor::kStamp2: {
+      const StampPage& stamp =
+          index == SettingsEditor::kStamp1 ? editor.Stamp1() : editor.Stamp2();
+      if (messageId == res::kStampNumberOutOfRange) return stamp.StampNumberInserts();
+      if (messageId == res::kStampNumberingTextRefused) return stamp.NumberingTextInserts();
+      return stamp.ColumnInserts(messageId == res::kStampXOutOfRange ? StampPage::Column::kX
+                                                                     : StampPage::Column::kY);
+    }
+    default:
+      return {};
   }
-  return {};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "gui/settingseditor/SettingsTabFactory.h"
 
 #include "core/config/ResourceIds.h"
+#include "gui/settingseditor/FinisherTab.h"
 #include "gui/settingseditor/GeneralTab.h"
 #include "gui/settingseditor/PaperScaleTab.h"
 
@@ -12,6 +13,8 @@ SettingsTab* MakeSettingsTab(SettingsEditor::PageIndex index, SettingsEditor& ed
   switch (index) {
     case SettingsEditor::kPaperScale:
       return new PaperScaleTab(editor, parent);
+    case SettingsEditor::kFinisher:
+      return new FinisherTab(editor, parent);
     case SettingsEditor::kGeneral:
       return new GeneralTab(editor, parent);
     default:
