@@ -548,7 +548,51 @@ def scenario_options(run):
         raise Failure("QNDravelle ended with status %d" % program.process.returncode)
 
 
+SETTINGS_TABS = ("Paper and scale", "Pens", "Colour", "Finisher", "Stamp", "Second stamp",
+                 "General")
+
+
+def window_shot(acc, path):
+    """A picture of the window `acc` (its part of the screen), for the user guide."""
+    box = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["import", "-window", "root", "-crop",
+                    "%dx%d+%d+%d" % (box.width, box.height, box.x, box.y), "+repage", path],
+                   check=True, timeout=STEP_LIMIT)
+
+
+def open_settings_sheet(program):
+    press(program.control("push button", "Edit printer settings..."))
+    return program.dialog(predicate=lambda d: name_of(d).startswith("Printer Settings - "))
+
+
+def show_tab(sheet, title):
+    tab = wait_for("the tab " + title, lambda: find(sheet, "page tab", title))
+    press(tab)
+    time.sleep(0.5)  # let the tab paint before it is photographed
+
+
+def scenario_settings_shots(run):
+    """Not a test: pictures of each tab of the printer-settings editor for the user guide,
+    opened on "Standard", into the artefacts folder."""
+    program = run.start_program()
+    program.choose(program.labelled("Printer settings"), SETTINGS)
+    sheet = open_settings_sheet(program)
+    for title in SETTINGS_TABS:
+        if find(sheet, "page tab", title) is None:
+            run.say("no tab " + title)
+            continue
+        show_tab(sheet, title)
+        name = "settings-" + title.lower().replace(" ", "-") + ".png"
+        window_shot(sheet, os.path.join(run.artifacts, name))
+        run.say("took " + name)
+    press(find(sheet, "push button", "Close"))
+    wait_for("the sheet to close", lambda: not showing(sheet))
+    if program.quit() != 0:
+        raise Failure("QNDravelle ended with status %d" % program.process.returncode)
+
+
 SCENARIOS = {
+    "settings-shots": (scenario_settings_shots, []),
     "options": (scenario_options, []),
     "print": (scenario_print, []),
     "cancel": (scenario_cancel, []),

@@ -24,6 +24,7 @@ FinisherTab::FinisherTab(SettingsEditor& editor, QWidget* parent) : SettingsTab(
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   form_ = form;
+  form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   FinisherPage& page = Page();
   if (page.Region() == FinisherRegion::kTC) {
     noProgram_ = AddBox(form, res::kNoProgramBox, "noProgram", page.noProgram);

@@ -42,6 +42,7 @@ GeneralTab::GeneralTab(SettingsEditor& editor, QWidget* parent) : SettingsTab(ed
   auto* layout = new QVBoxLayout(this);
 
   auto* media = new QFormLayout;
+  media->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   manualFeed_ = NewCheckBox(res::kManualFeedBox, "manualFeed");
   media->addRow(manualFeed_);
   outputTray_ = NewList("outputTray");

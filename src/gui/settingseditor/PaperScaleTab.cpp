@@ -166,6 +166,9 @@ FlexGrid* PaperScaleTab::NewGrid(const char* name, int nameId, int leftId, int r
   grid->SetTextMatrix(0, 1, ResText(rightId));
   grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   grid->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  grid->resizeRowsToContents();
+  // Tall enough for every row: the sizes are read at a glance, without scrolling.
+  grid->setMinimumHeight(grid->verticalHeader()->length() + 2 * grid->frameWidth());
   grid->setMinimumWidth(220);
   return grid;
 }
