@@ -389,6 +389,21 @@ void SettingsSheetTest::mainWindowSelectsTheSavedSettings() {
   });
   window.EditPrinterSettings();
   QCOMPARE(settings->currentText(), Q("Site"));
+
+  // Saved into another folder, the file is no preset of the list: the choice stays,
+  // even under the title of another preset.
+  qndv::test::TempDir elsewhere;
+  const std::string exported = elsewhere / "Standard.prn";
+  QTimer::singleShot(0, this, [&exported] {
+    QTRY_VERIFY(qobject_cast<SettingsSheet*>(QApplication::activeModalWidget()));
+    auto* sheet = qobject_cast<SettingsSheet*>(QApplication::activeModalWidget());
+    FileDialogs::SetNextAnswer({Q(exported)});
+    QVERIFY(sheet->Save());
+    sheet->reject();
+  });
+  window.EditPrinterSettings();
+  QVERIFY(std::filesystem::exists(exported));
+  QCOMPARE(settings->currentText(), Q("Site"));
 }
 
 void SettingsSheetTest::finisherApFormExcludesFoldAndProgram() {

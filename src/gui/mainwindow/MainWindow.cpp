@@ -25,11 +25,13 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <filesystem>
 
 #include "core/config/AboutVersion.h"
 #include "core/config/ConfigValues.h"
 #include "core/config/KeptValues.h"
 #include "core/config/NameLists.h"
+#include "core/config/ProgramFolder.h"
 #include "core/config/ResourceIds.h"
 #include "core/jobcompose/JobChecks.h"
 #include "core/joblist/CopiesRules.h"
@@ -485,9 +487,14 @@ void MainWindow::EditPrinterSettings() {
   SettingsSheet sheet(editor, app_.firmwareInstallMode, this);
   sheet.exec();
   // The list is read again (the sheet may have saved a new file) and shows the file the
-  // sheet ended on: the one it last saved, else the one it was opened on.
-  const bool saved = editor.Sheet().CurrentFile() != opened;
-  FillSettingsList(saved ? editor.Sheet().GetSettingsName() : S(settings_->currentText()));
+  // sheet ended on: the one it last saved, else the one it was opened on. A file saved
+  // into another folder is no preset of the list: the choice then stays.
+  const std::filesystem::path ended(editor.Sheet().CurrentFile());
+  const bool savedPreset =
+      ended != std::filesystem::path(opened) &&
+      std::filesystem::weakly_canonical(ended.parent_path()) ==
+          std::filesystem::weakly_canonical(std::filesystem::path(GetSettingsFolder()));
+  FillSettingsList(savedPreset ? editor.Sheet().GetSettingsName() : S(settings_->currentText()));
 }
 
 void MainWindow::FillSettingsList(const std::string& choice) {
