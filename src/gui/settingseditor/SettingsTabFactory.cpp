@@ -1,9 +1,11 @@
 #include "gui/settingseditor/SettingsTabFactory.h"
 
 #include "core/config/ResourceIds.h"
+#include "gui/settingseditor/ColorTab.h"
 #include "gui/settingseditor/FinisherTab.h"
 #include "gui/settingseditor/GeneralTab.h"
 #include "gui/settingseditor/PaperScaleTab.h"
+#include "gui/settingseditor/PenTab.h"
 
 namespace qndv::gui {
 
@@ -13,6 +15,10 @@ SettingsTab* MakeSettingsTab(SettingsEditor::PageIndex index, SettingsEditor& ed
   switch (index) {
     case SettingsEditor::kPaperScale:
       return new PaperScaleTab(editor, parent);
+    case SettingsEditor::kPen:
+      return new PenTab(editor, parent);
+    case SettingsEditor::kColor:
+      return new ColorTab(editor, parent);
     case SettingsEditor::kFinisher:
       return new FinisherTab(editor, parent);
     case SettingsEditor::kGeneral:
