@@ -127,10 +127,7 @@ int Show(const std::string& choice, bool json) {
   const std::string file = SettingsFile(choice);
   if (file.empty()) return kExitFailed;
   SettingsWorkFolder work;
-  if (!work.Made()) {
-    work.ShowFailure();
-    return kExitFailed;
-  }
+  if (!work.Made()) return Fail(res::kSettingsWorkFolder, work.FailureInserts());
   SettingsEditor editor(*plotter, Resources().Edition());
   const std::string scratch = work.File("show.prn");
   const SettingsSaveResult result = WriteThroughEditor(editor, file, scratch);

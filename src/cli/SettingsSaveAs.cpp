@@ -221,10 +221,7 @@ SettingsRefusal SaveSettingsAs(SettingsEditor& editor, const std::string& from,
     return {id, {}};
   }
   SettingsWorkFolder work;
-  if (!work.Made()) {
-    work.ShowFailure();
-    return {res::kSettingsNotSaved, {target, "no work folder"}};
-  }
+  if (!work.Made()) return {res::kSettingsWorkFolder, work.FailureInserts()};
   // The changes go into a copy of the source, which the editor then opens as the file to
   // edit: each page takes a changed value as it would take it from a file.
   const std::string copy = work.File("from.prn");

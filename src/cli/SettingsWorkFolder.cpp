@@ -6,8 +6,6 @@
 #include <filesystem>
 #include <vector>
 
-#include "cli/TerminalUserInterface.h"
-#include "core/config/ResourceIds.h"
 #include "platform/TempFile.h"
 
 namespace qndv::cli {
@@ -29,10 +27,8 @@ SettingsWorkFolder::~SettingsWorkFolder() {
   std::filesystem::remove_all(path_, ec);
 }
 
-void SettingsWorkFolder::ShowFailure() const {
-  TerminalUserInterface ui;
-  ui.ShowMessage(res::kSettingsWorkFolder, MessageIcon::Error,
-                 {platform::TempDirectory(), std::strerror(error_)});
+std::vector<std::string> SettingsWorkFolder::FailureInserts() const {
+  return {platform::TempDirectory(), std::strerror(error_)};
 }
 
 }  // namespace qndv::cli

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace qndv::cli {
 
@@ -13,12 +14,12 @@ class SettingsWorkFolder {
   SettingsWorkFolder(const SettingsWorkFolder&) = delete;
   SettingsWorkFolder& operator=(const SettingsWorkFolder&) = delete;
 
-  /// False when the folder could not be made: ShowFailure() says why.
+  /// False when the folder could not be made: FailureInserts() say why.
   bool Made() const { return !path_.empty(); }
   /// `name` inside the folder.
   std::string File(const std::string& name) const { return path_ + "/" + name; }
-  /// Shows message 1402 with the temporary folder and the system's reason.
-  void ShowFailure() const;
+  /// The inserts of message 1402: the temporary folder and the system's reason.
+  std::vector<std::string> FailureInserts() const;
 
  private:
   std::string path_;

@@ -225,6 +225,15 @@ TEST_F(SettingsCommandTest, AFailedWriteIsReportedWithTheSystemsReason) {
             0u)
       << r.err;
   EXPECT_TRUE(std::filesystem::is_directory(Settings("Site.prn")));
+
+  // Without a work folder nothing is checked and nothing written.
+  std::vector<std::string> env = Env();
+  env.back() = "TMPDIR=" + temp / "missing";
+  r = RunProgram({QndvPath(), "settings", "save-as", "Other", "--from", "Standard"}, env);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "[1402] The printer settings could not be checked: no work folder in " +
+                       temp / "missing" + ": No such file or directory\n");
+  EXPECT_FALSE(std::filesystem::exists(Settings("Other.prn")));
 }
 
 }  // namespace
