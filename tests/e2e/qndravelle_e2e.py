@@ -55,6 +55,7 @@ OTHER_PRINTER = "plotter.invalid"  # a name that never resolves
 OWNER = "E2E Drafting"
 QUEUE = 3
 SETTINGS = "Standard"
+NEW_SETTINGS = "Site"
 DISPLAY_TAKEN = 75      # exit status: the X server was not ours, run again
 
 
@@ -187,14 +188,28 @@ def role_of(acc):
         return None
 
 
+def descendants(root):
+    """Every object below `root`, depth first. A window that closed may still be listed as
+    a child for a moment, as nothing (None): it is passed over."""
+    try:
+        children = [root.getChildAtIndex(i) for i in range(root.childCount)]
+    except Exception:
+        return
+    for child in children:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
 def find_all(root, role, name=None):
-    return pyatspi.findAllDescendants(
-        root, lambda a: role_of(a) == role and (name is None or name_of(a) == name))
+    return [a for a in descendants(root)
+            if role_of(a) == role and (name is None or name_of(a) == name)]
 
 
 def find(root, role, name=None):
-    return pyatspi.findDescendant(
-        root, lambda a: role_of(a) == role and (name is None or name_of(a) == name))
+    return next((a for a in descendants(root)
+                 if role_of(a) == role and (name is None or name_of(a) == name)), None)
 
 
 def showing(acc):
@@ -277,8 +292,11 @@ class Program:
         def probe():
             for role in roles:
                 for d in find_all(self.app, role, name):
-                    if showing(d) and (predicate is None or predicate(d)):
-                        return d
+                    try:
+                        if showing(d) and (predicate is None or predicate(d)):
+                            return d
+                    except Exception:  # a dialog closed since: look at the others
+                        continue
             return None
         return wait_for("the dialog " + repr(name), probe)
 
@@ -571,6 +589,96 @@ def show_tab(sheet, title):
     time.sleep(0.5)  # let the tab paint before it is photographed
 
 
+def default_lines(data):
+    """The @PJL DEFAULT lines of a job file, in order."""
+    return [l for l in data.split(b"\n") if l.startswith(b"@PJL DEFAULT ")]
+
+
+def labelled_in(root, label_text):
+    """The control of `root` that the label `label_text` names."""
+    label = wait_for("the label " + label_text, lambda: find(root, "label", label_text))
+    for relation in label.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABEL_FOR:
+            return relation.getTarget(0)
+    raise Failure("the label \"%s\" names no control" % label_text)
+
+
+def edit_settings(program, sheet):
+    """The user's edits in the sheet; the @PJL DEFAULT lines they change."""
+    show_tab(sheet, "General")
+    program.choose(labelled_in(sheet, "Media type"), "Film")
+    program.choose(labelled_in(sheet, "Output tray"), "Front")
+    return [b"@PJL DEFAULT MEDIATYPE = FILM", b"@PJL DEFAULT OUTPUTTRAY = FRONT"]
+
+
+def save_settings_as(program, sheet, title, installation):
+    """Save... in the sheet, the title typed into the save dialog's file name field; waits
+    for the file in the settings folder."""
+    press(find(sheet, "push button", "Save..."))
+    dialog = program.dialog("Save Printer Settings As")
+    set_text(wait_for("the file name field", lambda: find(dialog, "text", "File name:")), title)
+    press(find(dialog, "push button", "Save"))
+    wait_for("the save dialog to close", lambda: not showing(dialog))
+    path = os.path.join(installation.home, "PrinterSetting", title + ".prn")
+    wait_for(title + ".prn in the settings folder", lambda: os.path.exists(path))
+    return path
+
+
+def scenario_settings(run):
+    """A new preset made in the editor from "Standard" and printed with."""
+    program = run.start_program()
+    program.choose(program.labelled("Printer settings"), SETTINGS)
+    sheet = open_settings_sheet(program)
+    changes = edit_settings(program, sheet)
+    saved = save_settings_as(program, sheet, NEW_SETTINGS, run.installation)
+    run.say("saved " + saved)
+    wait_for("the sheet to go on with the new file",
+             lambda: name_of(sheet) == "Printer Settings - " + NEW_SETTINGS)
+    press(find(sheet, "push button", "Close"))
+    wait_for("the sheet to close", lambda: not showing(sheet))
+    chosen = program.labelled("Printer settings")
+    wait_for("the window to choose " + NEW_SETTINGS, lambda: name_of(chosen) == NEW_SETTINGS)
+
+    sample = os.path.join(run.source_dir, "data/samples/floorplan.plt")
+    program.choose(program.labelled("Printer"), PRINTER)
+    set_text(find(program.labelled("Owner"), "text"), OWNER)
+    program.control("spin button", "Printer number").queryValue().currentValue = QUEUE
+    program.add_files([sample])
+    wait_for("the drawing in the job list", lambda: len(program.job_list()) == 1)
+    if name_of(chosen) != NEW_SETTINGS:
+        raise Failure("the window's settings changed to %r" % name_of(chosen))
+    press(program.control("push button", "Print"))
+    received = wait_for("the job at the printer", lambda: received_jobs(run.printer), SEND_LIMIT)
+    run.say(received[0])
+    wait_for("Print to be enabled again", lambda: enabled(program.control("push button", "Print")))
+
+    def composed(settings):
+        out = os.path.join(run.root, settings + ".pjl")
+        run.installation.qndv("compose", "-o", out, "-s", settings, "-u", OWNER,
+                              "--model", model_code(run.installation), sample)
+        with open(out, "rb") as f:
+            return default_lines(f.read())
+    stored = os.path.join(run.printer.storage, "plt%02dp" % QUEUE, "floorplan.plt.pjl")
+    with open(stored, "rb") as f:
+        got = default_lines(f.read())
+    expected = composed(NEW_SETTINGS)
+    if got != expected:
+        shutil.copy(stored, os.path.join(run.artifacts, "received.pjl"))
+        with open(os.path.join(run.artifacts, "expected-default-lines.txt"), "wb") as f:
+            f.write(b"\n".join(expected) + b"\n")
+        raise Failure("the job's @PJL DEFAULT lines are not those of qndv compose -s %s "
+                      "(both kept in %s)" % (NEW_SETTINGS, run.artifacts))
+    # The edits are in the job: exactly these lines differ from the preset it came from.
+    before = composed(SETTINGS)
+    differing = sorted(set(got) - set(before))
+    run.say("changed lines: " + ", ".join(l.decode() for l in differing))
+    if differing != sorted(changes):
+        raise Failure("the job's DEFAULT lines differ from %s's in %r, not in %r"
+                      % (SETTINGS, differing, sorted(changes)))
+    if program.quit() != 0:
+        raise Failure("QNDravelle ended with status %d" % program.process.returncode)
+
+
 def scenario_settings_shots(run):
     """Not a test: pictures of each tab of the printer-settings editor for the user guide,
     opened on "Standard", into the artefacts folder."""
@@ -592,6 +700,7 @@ def scenario_settings_shots(run):
 
 
 SCENARIOS = {
+    "settings": (scenario_settings, []),
     "settings-shots": (scenario_settings_shots, []),
     "options": (scenario_options, []),
     "print": (scenario_print, []),
