@@ -20,6 +20,7 @@
 #include "gui/controls/GridCellEditor.h"
 #include "gui/dialogs/DialogParts.h"
 #include "gui/settingseditor/ListChoiceView.h"
+#include "gui/settingseditor/SettingsTabParts.h"
 
 namespace qndv::gui {
 
@@ -170,6 +171,7 @@ FlexGrid* PaperScaleTab::NewGrid(const char* name, int nameId, int leftId, int r
   // Tall enough for every row: the sizes are read at a glance, without scrolling.
   grid->setMinimumHeight(grid->verticalHeader()->length() + 2 * grid->frameWidth());
   grid->setMinimumWidth(220);
+  OpenEditorsFromKeyboard(grid);
   return grid;
 }
 
@@ -218,8 +220,7 @@ void PaperScaleTab::ShowPaperSizes() {
   ShowColumn(paperGrid_, 1, rolls);
   // While the printer picks the paper, the grid is greyed and offers nothing to choose.
   if (automatic) paperEditor_->Close();
-  paperGrid_->setEnabled(!automatic);
-  paperGrid_->SetBackColor(palette().color(automatic ? QPalette::Button : QPalette::Base));
+  SetGridEditable(paperGrid_, !automatic);
 }
 
 void PaperScaleTab::ShowScaling() {
