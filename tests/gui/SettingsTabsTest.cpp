@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -20,16 +21,21 @@
 #include "core/settingseditor/ColorPage.h"
 #include "core/settingseditor/PenPage.h"
 #include "core/settingseditor/SettingsEditor.h"
+#include "core/settingseditor/StampPage.h"
 #include "gui/controls/FlexGrid.h"
 #include "gui/controls/FormatEdit.h"
 #include "gui/settingseditor/ColorTab.h"
 #include "gui/settingseditor/PenTab.h"
+#include "gui/send/WindowUserInterface.h"
 #include "gui/settingseditor/SettingsTab.h"
+#include "gui/settingseditor/SettingsTabFactory.h"
+#include "gui/settingseditor/StampTab.h"
 
 using qndv::SettingsEditor;
 using qndv::gui::ColorTab;
 using qndv::gui::FlexGrid;
 using qndv::gui::PenTab;
+using qndv::gui::StampTab;
 namespace res = qndv::res;
 
 namespace {
@@ -45,12 +51,37 @@ const char* const kPens =
     "Pen4=60,SQUARE,UNJOINT,WHITE\n"
     "PenWidthChange=OFF\n";
 
-// Controls without a name or with another's, leaving out the corner button of the grids,
-// which have no header bars and so never show it.
+// Controls without a name or with another's. Left out: the parts of compound controls,
+// the field of a spin box (the spin box has the name) and the corner button of a grid
+// (the grids have no header bars and so never show it).
 QStringList NamingFaults(QWidget* tab) {
-  QStringList faults = qndv::test::UnnamedOrRepeatedControls(tab);
-  faults.removeAll(QStringLiteral("unnamed QTableCornerButton"));
+  QStringList faults;
+  QSet<QString> seen;
+  QList<QWidget*> controls;
+  for (auto* w : tab->findChildren<QLineEdit*>()) {
+    if (!qobject_cast<QAbstractSpinBox*>(w->parentWidget())) controls << w;
+  }
+  for (auto* w : tab->findChildren<QAbstractSpinBox*>()) controls << w;
+  for (auto* w : tab->findChildren<QComboBox*>()) controls << w;
+  for (auto* w : tab->findChildren<QAbstractButton*>()) {
+    if (!w->inherits("QTableCornerButton")) controls << w;
+  }
+  for (auto* w : tab->findChildren<FlexGrid*>()) controls << w;
+  for (QWidget* w : controls) {
+    const QString name = w->accessibleName();
+    if (name.isEmpty()) faults << QStringLiteral("unnamed %1").arg(w->objectName());
+    if (seen.contains(name)) faults << QStringLiteral("repeated \"%1\"").arg(name);
+    seen.insert(name);
+  }
   return faults;
+}
+
+// The first stamp's keys of a settings file, with `extra` lines added to [Stamp].
+std::string StampFile(const std::string& extra = {}) {
+  return "[PaperSize]\nPaper1Size=A0\n[Stamp]\nStampID=ON\nStampNO=3\nStampColor=RED\n"
+         "StampDate=YMD\nStampDateDelimiter=.\nStampNumbering=USER\n"
+         "StampNumberingString=REV-B\nStampPositionXYRotate1=30,40,90\n" +
+         extra;
 }
 
 }  // namespace
@@ -72,6 +103,15 @@ class SettingsTabsTest : public QObject {
 
   void colorTabFollowsRasterAndReplacementSwitches();
   void colorCellListCommits();
+
+  void stampTabShowsThePageAndFollowsItsEnablingRules();
+  void stampSwitchIsRefusedWhileAutomaticPaperIsOn();
+  void numberingTextWithADoubleQuoteIsRefused();
+  void stampNumberOutOfRangeIsRefusedAndStepsStayInRange();
+  void printerPositionsBoxLocksAndClearsTheGrid();
+  void stampPositionCellsCommitAndRefuse();
+  void stampRegistrationAsksForThePrinter();
+  void everyControlOfTheTabsHasItsOwnName();
 
  private:
   // Opens the editor on a file holding `text`, builds the tab of `index` in a window and
@@ -119,7 +159,9 @@ Tab* SettingsTabsTest::ShowFile(SettingsEditor::PageIndex index, const std::stri
   editor_->Open(path);
   window_ = std::make_unique<QWidget>();
   auto* layout = new QVBoxLayout(window_.get());
-  auto* tab = new Tab(*editor_);
+  // Built as the sheet builds it.
+  auto* tab = qobject_cast<Tab*>(qndv::gui::MakeSettingsTab(index, *editor_, nullptr));
+  if (!tab) qFatal("no such tab");
   layout->addWidget(tab);
   elsewhere_ = new QLineEdit;  // somewhere for the focus to go
   elsewhere_->setAccessibleName(QStringLiteral("elsewhere"));
@@ -370,6 +412,207 @@ void SettingsTabsTest::colorCellListCommits() {
   QCOMPARE(editor_->Color().Cell(3, qndv::ColorPage::Drawing::kVector), std::optional<size_t>(2));
   QCOMPARE(tab->Grid()->TextMatrix(4, ColorTab::kVectorCol), qndv::gui::ResText(res::kColorRed));
   QCOMPARE(tab->Grid()->CellBackColor(4, ColorTab::kVectorCol), QColor(0xFF, 0, 0));
+}
+
+// ----- stamps -------------------------------------------------------------------------
+
+void SettingsTabsTest::stampTabShowsThePageAndFollowsItsEnablingRules() {
+  auto* tab = Show<StampTab>(SettingsEditor::kStamp1, StampFile());
+  QCOMPARE(tab->Switch()->currentIndex(), int(qndv::StampPage::kOn));
+  QCOMPARE(tab->Number()->text(), QStringLiteral("3"));
+  QCOMPARE(tab->Color()->currentIndex(), 1);
+  QVERIFY(!tab->Color()->itemIcon(1).isNull());
+  QCOMPARE(tab->Date()->currentText(), QStringLiteral("Year Month Day"));
+  QCOMPARE(tab->Delimiter()->currentText(), QStringLiteral("."));
+  QVERIFY(tab->Delimiter()->isEnabled());
+  QCOMPARE(tab->Numbering()->currentIndex(), int(qndv::StampPage::kUserNumbering));
+  QVERIFY(tab->NumberingText()->isEnabled());
+  QCOMPARE(tab->NumberingText()->text(), QStringLiteral("REV-B"));
+  QVERIFY(!tab->PrinterPositions()->isChecked());
+  QVERIFY(tab->Grid()->isEnabled());
+  FlexGrid* grid = tab->Grid();
+  QCOMPARE(grid->TextMatrix(1, StampTab::kSizeCol), QStringLiteral("A0"));
+  QCOMPARE(grid->TextMatrix(15, StampTab::kSizeCol), QStringLiteral("A3x7"));
+  QCOMPARE(grid->TextMatrix(1, StampTab::kXCol), QStringLiteral("30"));
+  QCOMPARE(grid->TextMatrix(1, StampTab::kYCol), QStringLiteral("40"));
+  QCOMPARE(grid->TextMatrix(1, StampTab::kRotationCol), QStringLiteral("90"));
+  QCOMPARE(grid->TextMatrix(2, StampTab::kXCol), QStringLiteral("0"));
+
+  // No date: no delimiter. Numbering other than the user's text: no text.
+  tab->Date()->setCurrentIndex(0);
+  QVERIFY(!tab->Delimiter()->isEnabled());
+  tab->Numbering()->setCurrentIndex(qndv::StampPage::kLabelNumbering);
+  QVERIFY(!tab->NumberingText()->isEnabled());
+  tab->Color()->setCurrentIndex(2);
+  tab->Switch()->setCurrentIndex(qndv::StampPage::kAsOnPrinter);
+  const qndv::StampPage& page = editor_->Stamp1();
+  QVERIFY(!page.DelimiterEnabled());
+  QCOMPARE(page.NumberingIndex(), int(qndv::StampPage::kLabelNumbering));
+  QCOMPARE(page.ColorIndex(), 2);
+  QCOMPARE(page.SwitchIndex(), int(qndv::StampPage::kAsOnPrinter));
+  tab->Date()->setCurrentIndex(2);
+  QVERIFY(tab->Delimiter()->isEnabled());
+  QVERIFY(messages_.ids.isEmpty());
+}
+
+void SettingsTabsTest::stampSwitchIsRefusedWhileAutomaticPaperIsOn() {
+  auto* tab = Show<StampTab>(SettingsEditor::kStamp2,
+                             "[PaperSize]\nPaper1Size=AUTO_A1\n[Stamp]\nStampID=OFF\n"
+                             "Stamp2ID=OFF\n");
+  QVERIFY(editor_->Sheet().GetAutoPaper());
+  for (int index : {int(qndv::StampPage::kOn), int(qndv::StampPage::kAsOnPrinter)}) {
+    messages_.Clear();
+    tab->Switch()->setCurrentIndex(index);
+    QCOMPARE(messages_.ids, QList<int>{res::kStampWhileAutoPaper});
+    QCOMPARE(tab->Switch()->currentIndex(), int(qndv::StampPage::kOff));
+    QVERIFY(!editor_->Sheet().GetStamp2On());
+  }
+  // Once automatic paper is off, the stamp may go on.
+  QCOMPARE(editor_->Sheet().SetAutoPaper(false), 0);
+  messages_.Clear();
+  tab->Switch()->setCurrentIndex(qndv::StampPage::kOn);
+  QVERIFY(messages_.ids.isEmpty());
+  QVERIFY(editor_->Sheet().GetStamp2On());
+}
+
+void SettingsTabsTest::numberingTextWithADoubleQuoteIsRefused() {
+  auto* tab = Show<StampTab>(SettingsEditor::kStamp1, StampFile());
+  QLineEdit* text = tab->NumberingText();
+  text->setFocus();
+  QTRY_VERIFY(text->hasFocus());
+  qndv::test::Type(text, QStringLiteral("SHEET \"A\""));
+  elsewhere_->setFocus();
+  QTRY_COMPARE(messages_.ids, QList<int>{res::kStampNumberingTextRefused});
+  QVERIFY(messages_.texts[0].contains(QStringLiteral("16")));
+  QTRY_VERIFY(text->hasFocus());
+  QCOMPARE(text->text(), QStringLiteral("SHEET \"A\""));
+  QCOMPARE(text->selectedText(), text->text());
+  QCOMPARE(editor_->Stamp1().NumberingText(), std::string("REV-B"));
+  // A save cannot go past it; the text the page takes goes through.
+  QVERIFY(!tab->CommitOpenEdit());
+  messages_.Clear();
+  qndv::test::Type(text, QStringLiteral("SHEET A"));
+  QTest::keyClick(text, Qt::Key_Tab);
+  QTRY_COMPARE(editor_->Stamp1().NumberingText(), std::string("SHEET A"));
+  QVERIFY(messages_.ids.isEmpty());
+  QVERIFY(tab->CommitOpenEdit());
+}
+
+void SettingsTabsTest::stampNumberOutOfRangeIsRefusedAndStepsStayInRange() {
+  auto* tab = Show<StampTab>(SettingsEditor::kStamp1, StampFile());
+  QSpinBox* number = tab->Number();
+  number->setFocus();
+  QTRY_VERIFY(number->hasFocus());
+  number->selectAll();
+  QTest::keyClicks(number, QStringLiteral("75"));
+  elsewhere_->setFocus();
+  QTRY_COMPARE(messages_.ids, QList<int>{res::kStampNumberOutOfRange});
+  QVERIFY(messages_.texts[0].contains(QStringLiteral("from 1 to 60")));
+  QTRY_VERIFY(number->hasFocus());
+  QCOMPARE(number->text(), QStringLiteral("75"));
+  QCOMPARE(editor_->Stamp1().StampNumber(), std::string("3"));
+  // The buttons bring it back within the range, and what they show is taken.
+  number->stepBy(1);
+  QCOMPARE(number->value(), 60);
+  QCOMPARE(editor_->Stamp1().StampNumber(), std::string("60"));
+  number->stepBy(1);
+  QCOMPARE(number->value(), 60);
+  number->setValue(1);
+  number->stepBy(-1);
+  QCOMPARE(number->value(), 1);
+  QCOMPARE(messages_.ids.size(), 1);
+}
+
+void SettingsTabsTest::printerPositionsBoxLocksAndClearsTheGrid() {
+  auto* tab = Show<StampTab>(SettingsEditor::kStamp1,
+                             StampFile("StampPositionXYRotate3=LOCAL\n"));
+  FlexGrid* grid = tab->Grid();
+  QVERIFY(tab->PrinterPositions()->isChecked());
+  QVERIFY(!grid->isEnabled());
+  tab->PrinterPositions()->click();
+  QVERIFY(!editor_->Stamp1().PrinterPositions());
+  QVERIFY(grid->isEnabled());
+  for (int row = 1; row <= qndv::StampPage::kPositionCount; ++row) {
+    for (int col : {StampTab::kXCol, StampTab::kYCol, StampTab::kRotationCol})
+      QCOMPARE(grid->TextMatrix(row, col), QStringLiteral("0"));
+  }
+  // Set again, the grid cannot be edited.
+  tab->PrinterPositions()->click();
+  QVERIFY(!grid->isEnabled());
+  grid->SetCurrent(2, StampTab::kXCol);
+  emit grid->cellChosen(2, StampTab::kXCol);
+  QVERIFY(!tab->CellEdit()->isVisible());
+}
+
+void SettingsTabsTest::stampPositionCellsCommitAndRefuse() {
+  auto* tab = Show<StampTab>(SettingsEditor::kStamp1, StampFile());
+  qndv::gui::FormatEdit* edit = tab->CellEdit();
+  struct Case {
+    int col;
+    const char* typed;
+    int refusal;  // 0: taken
+  };
+  const Case cases[] = {{StampTab::kXCol, "1000", res::kStampXOutOfRange},
+                        {StampTab::kYCol, "", res::kStampYOutOfRange},
+                        {StampTab::kXCol, "125", 0},
+                        {StampTab::kYCol, "999", 0}};
+  for (const Case& c : cases) {
+    messages_.Clear();
+    DoubleClick(tab->Grid(), 4, c.col);
+    QTRY_VERIFY(edit->hasFocus());
+    QCOMPARE(edit->accessibleName(), tab->Grid()->TextMatrix(0, c.col));
+    edit->clear();
+    QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+    elsewhere_->setFocus();
+    if (c.refusal == 0) {
+      QTRY_VERIFY(!edit->isVisible());
+      QCOMPARE(tab->Grid()->TextMatrix(4, c.col), QString::fromLatin1(c.typed));
+      QVERIFY(messages_.ids.isEmpty());
+    } else {
+      QTRY_COMPARE(messages_.ids, QList<int>{c.refusal});
+      QVERIFY(messages_.texts[0].contains(QStringLiteral("from 0 to 999")));
+      QTRY_VERIFY(edit->hasFocus());
+      QCOMPARE(edit->text(), QString::fromLatin1(c.typed));
+      QTest::keyClick(edit, Qt::Key_Escape);
+    }
+  }
+  const qndv::StampPage::Position& p = editor_->Stamp1().PositionAt(4);
+  QCOMPARE(p.x, std::string("125"));
+  QCOMPARE(p.y, std::string("999"));
+
+  DoubleClick(tab->Grid(), 4, StampTab::kRotationCol);
+  QTRY_VERIFY(tab->RotationList()->hasFocus());
+  QCOMPARE(tab->RotationList()->currentIndex(), 0);
+  tab->RotationList()->setCurrentIndex(3);
+  elsewhere_->setFocus();
+  QTRY_VERIFY(!tab->RotationList()->isVisible());
+  QCOMPARE(editor_->Stamp1().PositionAt(4).rotation, std::string("270"));
+  QCOMPARE(tab->Grid()->TextMatrix(4, StampTab::kRotationCol), QStringLiteral("270"));
+}
+
+void SettingsTabsTest::stampRegistrationAsksForThePrinter() {
+  auto* tab = Show<StampTab>(SettingsEditor::kStamp1, StampFile());
+  QVERIFY(!tab->Registration()->isEnabled());  // nobody has named the printer
+  qndv::gui::WindowUserInterface ui(window_.get());
+  tab->SetPrinterContact("", &ui);
+  QVERIFY(tab->Registration()->isEnabled());
+  tab->Registration()->click();
+  QCOMPARE(messages_.ids, QList<int>{res::kNoPrinterForStampRegistration});
+  QVERIFY(window_->isEnabled());
+}
+
+void SettingsTabsTest::everyControlOfTheTabsHasItsOwnName() {
+  // The four tabs side by side, as the sheet holds them.
+  Show<PenTab>(SettingsEditor::kPen, StampFile());
+  auto* colors = new ColorTab(*editor_);
+  auto* first = new StampTab(*editor_, qndv::StampPage::Stamp::kFirst);
+  auto* second = new StampTab(*editor_, qndv::StampPage::Stamp::kSecond);
+  for (QWidget* tab : {static_cast<QWidget*>(colors), static_cast<QWidget*>(first),
+                       static_cast<QWidget*>(second)})
+    window_->layout()->addWidget(tab);
+  QCOMPARE(NamingFaults(window_.get()), QStringList());
+  QCOMPARE(first->Switch()->accessibleName(), QStringLiteral("Stamp printing"));
+  QCOMPARE(second->Switch()->accessibleName(), QStringLiteral("Stamp printing (Second stamp)"));
 }
 
 QTEST_MAIN(SettingsTabsTest)
