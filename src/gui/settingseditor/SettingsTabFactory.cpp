@@ -6,6 +6,7 @@
 #include "gui/settingseditor/GeneralTab.h"
 #include "gui/settingseditor/PaperScaleTab.h"
 #include "gui/settingseditor/PenTab.h"
+#include "gui/settingseditor/StampTab.h"
 
 namespace qndv::gui {
 
@@ -21,6 +22,10 @@ SettingsTab* MakeSettingsTab(SettingsEditor::PageIndex index, SettingsEditor& ed
       return new ColorTab(editor, parent);
     case SettingsEditor::kFinisher:
       return new FinisherTab(editor, parent);
+    case SettingsEditor::kStamp1:
+      return new StampTab(editor, StampPage::Stamp::kFirst, parent);
+    case SettingsEditor::kStamp2:
+      return new StampTab(editor, StampPage::Stamp::kSecond, parent);
     case SettingsEditor::kGeneral:
       return new GeneralTab(editor, parent);
     default:
