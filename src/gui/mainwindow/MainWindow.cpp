@@ -55,6 +55,7 @@
 #include "gui/options/OptionsSheet.h"
 #include "gui/send/WindowUserInterface.h"
 #include "gui/settingseditor/SettingsSheet.h"
+#include "gui/settingseditor/StampTab.h"
 
 namespace qndv::gui {
 
@@ -485,6 +486,11 @@ void MainWindow::EditPrinterSettings() {
   SettingsEditor editor(plotter, app_.edition);
   editor.Open(opened);
   SettingsSheet sheet(editor, app_.firmwareInstallMode, this);
+  // The stamp tabs open the stamp registration page of the job list's printer.
+  for (auto index : {SettingsEditor::kStamp1, SettingsEditor::kStamp2}) {
+    if (auto* stamp = qobject_cast<StampTab*>(sheet.Tab(index)))
+      stamp->SetPrinterContact(app_.jobList.GetHost(), ui_);
+  }
   sheet.exec();
   // The list is read again (the sheet may have saved a new file) and shows the file the
   // sheet ended on: the one it last saved, else the one it was opened on. A file saved
