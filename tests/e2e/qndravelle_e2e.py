@@ -14,6 +14,13 @@ and a configuration folder of its own (the user's files are never touched):
   options  opens Options, adds a printer with private print and an owner, changes an
            extension, applies: the files, the main window's lists and `qndv` all show
            the change.
+  settings opens the printer-settings editor on "Standard", changes a pen width and the
+           first stamp, saves the settings as "Site" and closes the editor; the window
+           must choose "Site", and the job printed with it must carry the @PJL DEFAULT
+           lines that `qndv compose -s Site` writes, differing from Standard's in the
+           edits alone.
+
+  settings-shots (no test) takes the pictures of the editor's tabs for the user guide.
 
 Run it inside an X server and a D-Bus session, the X server outside, so that the
 accessibility bus finds the display:
@@ -603,12 +610,39 @@ def labelled_in(root, label_text):
     raise Failure("the label \"%s\" names no control" % label_text)
 
 
+def double_click(acc):
+    box = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height // 2, "b1d")
+
+
+def key(keysym):
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+
+
+RETURN_KEY = 0xff0d
+
+
+def edit_cell(sheet, table_name, row, col, value):
+    """Types `value` into a cell of a grid as a user does: a double click opens the cell's
+    editor with its text selected, the keys replace it, Return commits it. (The editor
+    lies over the grid, which shows the bus its cells only: it is reached by the keys.)"""
+    table = wait_for("the grid " + table_name, lambda: find(sheet, "table", table_name))
+    cell = table.queryTable().getAccessibleAt(row, col)
+    double_click(cell)
+    time.sleep(0.5)  # the editor opens and takes the focus
+    for c in value:
+        key(ord(c))  # the key symbols of digits and letters are their ASCII codes
+    key(RETURN_KEY)
+    wait_for("the cell to show %s" % value,
+             lambda: name_of(table.queryTable().getAccessibleAt(row, col)) == value)
+
+
 def edit_settings(program, sheet):
-    """The user's edits in the sheet; the @PJL DEFAULT lines they change."""
-    show_tab(sheet, "General")
-    program.choose(labelled_in(sheet, "Media type"), "Film")
-    program.choose(labelled_in(sheet, "Output tray"), "Front")
-    return [b"@PJL DEFAULT MEDIATYPE = FILM", b"@PJL DEFAULT OUTPUTTRAY = FRONT"]
+    """The user's edits in the sheet: the first pen's width and the first stamp's number.
+    The @PJL DEFAULT lines they change."""
+    show_tab(sheet, "Pens")
+    edit_cell(sheet, "Pen table", 1, 1, "12")
+    return [b"@PJL DEFAULT PEN1WIDTH = 12"]
 
 
 def save_settings_as(program, sheet, title, installation):
@@ -700,7 +734,9 @@ def scenario_settings_shots(run):
 
 
 SCENARIOS = {
-    "settings": (scenario_settings, []),
+    # A model that takes the pens in the job's DEFAULT block (the default one takes them
+    # with each document), with the stamp option.
+    "settings": (scenario_settings, ["--model", "FenmarkR420", "--stamp"]),
     "settings-shots": (scenario_settings_shots, []),
     "options": (scenario_options, []),
     "print": (scenario_print, []),
