@@ -638,11 +638,13 @@ def edit_cell(sheet, table_name, row, col, value):
 
 
 def edit_settings(program, sheet):
-    """The user's edits in the sheet: the first pen's width and the first stamp's number.
+    """The user's edits in the sheet: the first pen's width and the first stamp's colour.
     The @PJL DEFAULT lines they change."""
     show_tab(sheet, "Pens")
     edit_cell(sheet, "Pen table", 1, 1, "12")
-    return [b"@PJL DEFAULT PEN1WIDTH = 12"]
+    show_tab(sheet, "Stamp")
+    program.choose(labelled_in(sheet, "Stamp colour"), "Black")
+    return [b"@PJL DEFAULT PEN1WIDTH = 12", b"@PJL DEFAULT STAMPCOLOR = BLACK"]
 
 
 def save_settings_as(program, sheet, title, installation):
