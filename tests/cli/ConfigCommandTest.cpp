@@ -149,7 +149,7 @@ TEST_F(ConfigCommandTest, ConfigShowTellsWhereEverythingIs) {
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string& out = r.out;
   for (const std::string& expected : std::vector<std::string>{
-           "Program folder         " + program.Path() + "/", "Edition                EN",
+           "Program folder         " + program.Path() + "/", "Edition                TC",
            "Settings key           Software\\Merrow Tavrin\\QN-Dravelle\\1.0",
            "  HKEY_LOCAL_MACHINE   " + program / "machine.reg",
            "  HKEY_CURRENT_USER    " + config / "QN-Dravelle/user.reg",
