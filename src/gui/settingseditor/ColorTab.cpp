@@ -63,6 +63,7 @@ ColorTab::ColorTab(SettingsEditor& editor, QWidget* parent) : SettingsTab(editor
   grid_->SetTextMatrix(0, kVectorCol, ResText(res::kVectorDrawingHeader));
   for (int row = 1; row < kRows; ++row)
     grid_->SetTextMatrix(row, kSourceCol, ResText(res::kSourceColorWhite + row - 1));
+  FitRowsToText(grid_);
   // The regional edition with the longer source colour names gives them more room.
   if (editor.Edition() == "JP") {
     ShareColumns(grid_, {22, 36, 42});

@@ -37,16 +37,17 @@ int StylePosition(PenStyleKind kind, const QString& word) {
   return -1;
 }
 
-// A line that ends at x = 30 with the end style `word`; the thin axis shows where the
-// line itself stops, so the part of the stroke beyond it is the end's shape.
+// A line coming in from the left that ends at x = 28 with the end style `word`; the thin
+// axis shows where the line itself stops, so the part of the stroke beyond it is the
+// end's shape.
 void DrawEnd(QPainter& p, const QString& word) {
   const qreal y = kStylePictureSize.height() / 2.0;
-  const qreal from = 6, to = 30, width = 14;
+  const qreal to = 28, width = 14;
   QPen pen(kInk, width, Qt::SolidLine, Qt::FlatCap);
   if (word == QLatin1String("ROUND")) pen.setCapStyle(Qt::RoundCap);
   if (word == QLatin1String("EXTEND")) pen.setCapStyle(Qt::SquareCap);
   p.setPen(pen);
-  p.drawLine(QPointF(from + width / 2, y), QPointF(to, y));
+  p.drawLine(QPointF(-width, y), QPointF(to, y));  // its other end lies outside
   if (word == QLatin1String("TRIANGLE")) {
     QPainterPath tip;
     tip.moveTo(to, y - width / 2);
@@ -56,26 +57,29 @@ void DrawEnd(QPainter& p, const QString& word) {
     p.fillPath(tip, kInk);
   }
   p.setPen(QPen(kAxis, 1.5));
-  p.drawLine(QPointF(from, y), QPointF(to, y));
+  p.drawLine(QPointF(0, y), QPointF(to, y));
   p.drawLine(QPointF(to, y - width / 2 - 3), QPointF(to, y + width / 2 + 3));
 }
 
-// Two lines meeting at a corner with the joint style `word`.
+// Two lines meeting at a sharp corner with the joint style `word`.
 void DrawJoint(QPainter& p, const QString& word) {
-  const QPointF a(8, 20), corner(24, 6), b(40, 20);
-  QPen pen(kInk, 8, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+  const qreal h = kStylePictureSize.height();
+  const QPointF a(12, h - 2), corner(24, h * 0.36), b(36, h - 2);
+  QPen pen(kInk, 10, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+  pen.setMiterLimit(8);  // the mitre's point, not a bevel, at this angle
   if (word == QLatin1String("BEVEL")) pen.setJoinStyle(Qt::BevelJoin);
   if (word == QLatin1String("ROUND")) pen.setJoinStyle(Qt::RoundJoin);
   p.setPen(pen);
+  const QPointF corners[] = {a, corner, b};
   if (word == QLatin1String("UNJOINT")) {
     // Two lines that are not joined: each stops square at the corner.
     p.drawLine(a, corner);
     p.drawLine(corner, b);
   } else {
-    p.drawPolyline(std::vector<QPointF>{a, corner, b}.data(), 3);
+    p.drawPolyline(corners, 3);
   }
   p.setPen(QPen(kAxis, 1.5));
-  p.drawPolyline(std::vector<QPointF>{a, corner, b}.data(), 3);
+  p.drawPolyline(corners, 3);
 }
 
 // Sets the grid's columns to their shares of its client width each time it is resized.
@@ -220,6 +224,11 @@ void ShowPenColorCell(FlexGrid* grid, int row, int col, std::optional<size_t> po
   grid->SetTextMatrix(row, col, ResText(color.stringId));
   grid->SetCellBackColor(row, col, ground);
   grid->SetCellForeColor(row, col, ground.lightness() > 160 ? QColor(Qt::black) : QColor(Qt::white));
+}
+
+void FitRowsToText(FlexGrid* grid) {
+  const int height = grid->fontMetrics().height() + 8;
+  for (int row = 0; row < grid->Rows(); ++row) grid->SetRowHeight(row, height);
 }
 
 void ShareColumns(FlexGrid* grid, std::initializer_list<int> percents) {

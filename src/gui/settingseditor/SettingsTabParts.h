@@ -22,7 +22,7 @@ namespace qndv::gui {
 class FlexGrid;
 
 /// The size of the pen style pictures, in the grid and in the style lists.
-inline constexpr QSize kStylePictureSize{48, 24};
+inline constexpr QSize kStylePictureSize{48, 28};
 
 /// A picture of the pen end or joint style `word` ("ROUND", "MITTER" ...), drawn on a
 /// transparent ground; a null icon for a word that is no style of that kind.
@@ -44,6 +44,10 @@ void FillColorList(QComboBox* list, std::span<const ColorName> colors);
 /// Shows pen colour `position` (white, black, red) in a cell: its name on a ground of that
 /// colour, in a text colour that can be read on it. Nothing clears the cell.
 void ShowPenColorCell(FlexGrid* grid, int row, int col, std::optional<size_t> position);
+
+/// Gives every row of the grid the height of a line of text with a little room, so that
+/// more rows show at once.
+void FitRowsToText(FlexGrid* grid);
 
 /// Shares the grid's client width among its columns by `percents`, now and whenever the
 /// grid changes size.

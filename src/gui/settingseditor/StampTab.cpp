@@ -140,6 +140,7 @@ StampTab::StampTab(SettingsEditor& editor, StampPage::Stamp which, QWidget* pare
   grid_->SetTextMatrix(0, kXCol, ResText(res::kStampGridX));
   grid_->SetTextMatrix(0, kYCol, ResText(res::kStampGridY));
   grid_->SetTextMatrix(0, kRotationCol, ResText(res::kStampGridRotation));
+  FitRowsToText(grid_);
   ShareColumns(grid_, {28, 24, 24, 24});
   OpenEditorsFromKeyboard(grid_);
   right->addWidget(grid_, 1);
