@@ -54,7 +54,8 @@ NAME is a title as list shows it; a PATH holds a '/'. `qndv models` shows the
 values the lists offer and the ranges of the numbers.
 
 Exit status: 0, 1 when the settings cannot be read, a value is refused or the
-file cannot be written, 2 for wrong usage (a key no page stores included).
+file cannot be written, 2 for wrong usage (a key no page of the edition edits
+included).
 )";
 
 int Usage(const std::string& why) { return UsageError("settings", why); }
@@ -187,9 +188,9 @@ int SaveAs(const std::vector<std::string>& args) {
   if (!plotter) return kExitFailed;
   SettingsEditor editor(*plotter, Resources().Edition());
   for (const SettingsAssignment& a : assignments) {
-    if (!EditorStoresKey(editor, a.name)) {
-      return Usage("no settings page stores " + TerminalSafe(SettingsKeyText(a.name)) +
-                   " (qndv settings show lists the keys)");
+    if (!EditorEditsKey(editor, a.name)) {
+      return Usage("no settings page of edition " + TerminalSafe(Resources().Edition()) +
+                   " edits " + TerminalSafe(SettingsKeyText(a.name)));
     }
   }
   const std::string file = SettingsFile(from);

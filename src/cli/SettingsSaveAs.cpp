@@ -12,10 +12,12 @@
 #include "core/config/ResourceIds.h"
 #include "core/model/PenStyles.h"
 #include "core/settingseditor/ColorPage.h"
+#include "core/settingseditor/FinisherPage.h"
 #include "core/settingseditor/PaperScalePage.h"
 #include "core/settingseditor/PenPage.h"
 #include "core/settingseditor/SettingsEditor.h"
 #include "core/settingseditor/SettingsSheetState.h"
+#include "core/settingseditor/StampPage.h"
 #include "core/text/NumberText.h"
 #include "platform/AtomicFile.h"
 
@@ -126,6 +128,22 @@ bool KeptUnplaced(SettingsEditor& editor, const SettingsKeyName& name) {
   return false;
 }
 
+/// The stamp page's own refusal of a numbering text longer than it takes (the page drops
+/// such a text from a file it reads), else 0.
+SettingsRefusal NumberingTextRefusal(SettingsEditor& editor, const SettingsAssignment& a) {
+  const std::pair<SettingsEditor::PageIndex, const char*> kTexts[] = {
+      {SettingsEditor::kStamp1, "StampNumberingString"},
+      {SettingsEditor::kStamp2, "Stamp2NumberingString"}};
+  for (const auto& [index, key] : kTexts) {
+    if (!editor.Page(index) || a.name.section != "Stamp" || a.name.key != key) continue;
+    const StampPage& stamp = index == SettingsEditor::kStamp1 ? editor.Stamp1() : editor.Stamp2();
+    if (a.value.size() > static_cast<size_t>(std::max(stamp.NumberingTextLimit(), 0))) {
+      return {res::kStampNumberingTextRefused, stamp.NumberingTextInserts()};
+    }
+  }
+  return {};
+}
+
 bool IsUnreadPen(SettingsEditor& editor, const SettingsKeyName& name) {
   if (!editor.Page(SettingsEditor::kPen) || name.section != PenPage::kSection) return false;
   for (int n : editor.Pen().UnreadPens()) {
@@ -175,6 +193,7 @@ SettingsRefusal CheckStored(SettingsEditor& editor,
     if (givenAgain) continue;
     const std::string key = SettingsKeyText(a.name);
     if (IsUnreadPen(editor, a.name)) return {res::kPenValueUnreadable, {}};
+    if (SettingsRefusal r = NumberingTextRefusal(editor, a); r.messageId != 0) return r;
     if (KeptUnplaced(editor, a.name)) return {res::kSettingNotOffered, {key, a.value}};
     const std::string stored = file.GetString(a.name.section, a.name.key, kNothing);
     if (stored == a.value || SameNumber(stored, a.value)) continue;
@@ -203,11 +222,15 @@ bool ParseSettingsAssignment(const std::string& text, SettingsAssignment& assign
   return true;
 }
 
-bool EditorStoresKey(const SettingsEditor& editor, const SettingsKeyName& name) {
+bool EditorEditsKey(const SettingsEditor& editor, const SettingsKeyName& name) {
   for (int i = 0; i < SettingsEditor::kPageCount; ++i) {
-    const SettingsPage* page = editor.Page(static_cast<SettingsEditor::PageIndex>(i));
+    const auto index = static_cast<SettingsEditor::PageIndex>(i);
+    const SettingsPage* page = editor.Page(index);
     if (!page) continue;
-    for (const SettingsKeyName& k : page->Keys()) {
+    // The finisher page carries the keys its edition's form does not show.
+    const std::vector<SettingsKeyName> keys =
+        index == SettingsEditor::kFinisher ? editor.Finisher().EditedKeys() : page->Keys();
+    for (const SettingsKeyName& k : keys) {
       if (k.section == name.section && k.key == name.key) return true;
     }
   }

@@ -21,8 +21,9 @@ struct SettingsAssignment {
 /// '.' before the '=' or no '='.
 bool ParseSettingsAssignment(const std::string& text, SettingsAssignment& assignment);
 
-/// Whether a page of `editor` stores the key.
-bool EditorStoresKey(const SettingsEditor& editor, const SettingsKeyName& name);
+/// Whether a page of `editor` lets the user change the key (the finisher page only carries
+/// the keys of the other editions' finisher forms).
+bool EditorEditsKey(const SettingsEditor& editor, const SettingsKeyName& name);
 
 /// Why a save-as did not happen: the message and its inserts; messageId 0 when it did.
 struct SettingsRefusal {
@@ -35,7 +36,7 @@ struct SettingsRefusal {
 /// the stamps as the user would meet them switching one after the other (534, 535), every
 /// page's own check, and every assigned value stored as given (a value the pages do not
 /// offer: 1400; a number the pages would not store as given: 1401). On the first refusal
-/// nothing at all is written. Only keys `editor` stores may be assigned.
+/// nothing at all is written. Only keys `editor` edits may be assigned.
 SettingsRefusal SaveSettingsAs(SettingsEditor& editor, const std::string& from,
                                const std::vector<SettingsAssignment>& assignments,
                                const std::string& target, bool firmwareInstallMode);
