@@ -85,9 +85,10 @@ GeneralTab::GeneralTab(SettingsEditor& editor, QWidget* parent) : SettingsTab(ed
       if (on) Page().labelPosition = static_cast<GeneralPage::LabelPosition>(i);
     });
   }
-  labels->addWidget(where, 1);
+  labels->addWidget(where);
+  labels->addStretch(1);
   layout->addLayout(labels);
-  layout->addStretch();
+  layout->addStretch(1);
 
   connect(manualFeed_, &QCheckBox::toggled, this, [this](bool on) {
     Page().manualFeed = on;

@@ -91,8 +91,8 @@ PaperScaleTab::PaperScaleTab(SettingsEditor& editor, QWidget* parent)
                        res::kOutputSizeHeader);
   paperGrid_ = NewGrid("paperGrid", res::kPaperGridName, res::kOutputSizeHeader,
                        res::kPaperSizeHeader);
-  layout->addWidget(scaleGrid_, 1);
-  layout->addWidget(paperGrid_, 1);
+  layout->addWidget(scaleGrid_, 1, Qt::AlignTop);
+  layout->addWidget(paperGrid_, 1, Qt::AlignTop);
 
   // The drop-down lists placed over a cell of column 1.
   outputList_ = NewList("outputSizeList");
@@ -169,7 +169,7 @@ FlexGrid* PaperScaleTab::NewGrid(const char* name, int nameId, int leftId, int r
   grid->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   grid->resizeRowsToContents();
   // Tall enough for every row: the sizes are read at a glance, without scrolling.
-  grid->setMinimumHeight(grid->verticalHeader()->length() + 2 * grid->frameWidth());
+  grid->setFixedHeight(grid->verticalHeader()->length() + 2 * grid->frameWidth());
   grid->setMinimumWidth(220);
   OpenEditorsFromKeyboard(grid);
   return grid;

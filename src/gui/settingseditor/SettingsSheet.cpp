@@ -84,6 +84,8 @@ SettingsSheet::SettingsSheet(SettingsEditor& editor, bool firmwareInstallMode, Q
     button->setDefault(false);
   }
   UpdateCaption();
+  // Room for the longer tables (colours, stamp positions) without scrolling at first sight.
+  resize(sizeHint().expandedTo(QSize(820, 600)));
   connect(tabs_, &QTabWidget::currentChanged, this, &SettingsSheet::TabShown);
   TabShown(tabs_->currentIndex());
 }
