@@ -24,9 +24,9 @@
 #include "core/settingseditor/StampPage.h"
 #include "gui/controls/FlexGrid.h"
 #include "gui/controls/FormatEdit.h"
+#include "gui/send/WindowUserInterface.h"
 #include "gui/settingseditor/ColorTab.h"
 #include "gui/settingseditor/PenTab.h"
-#include "gui/send/WindowUserInterface.h"
 #include "gui/settingseditor/SettingsTab.h"
 #include "gui/settingseditor/SettingsTabFactory.h"
 #include "gui/settingseditor/StampTab.h"
@@ -524,8 +524,7 @@ void SettingsTabsTest::stampNumberOutOfRangeIsRefusedAndStepsStayInRange() {
 }
 
 void SettingsTabsTest::printerPositionsBoxLocksAndClearsTheGrid() {
-  auto* tab = Show<StampTab>(SettingsEditor::kStamp1,
-                             StampFile("StampPositionXYRotate3=LOCAL\n"));
+  auto* tab = Show<StampTab>(SettingsEditor::kStamp1, StampFile("StampPositionXYRotate3=LOCAL\n"));
   FlexGrid* grid = tab->Grid();
   QVERIFY(tab->PrinterPositions()->isChecked());
   QVERIFY(!grid->isEnabled());
@@ -607,8 +606,8 @@ void SettingsTabsTest::everyControlOfTheTabsHasItsOwnName() {
   auto* colors = new ColorTab(*editor_);
   auto* first = new StampTab(*editor_, qndv::StampPage::Stamp::kFirst);
   auto* second = new StampTab(*editor_, qndv::StampPage::Stamp::kSecond);
-  for (QWidget* tab : {static_cast<QWidget*>(colors), static_cast<QWidget*>(first),
-                       static_cast<QWidget*>(second)})
+  for (QWidget* tab :
+       {static_cast<QWidget*>(colors), static_cast<QWidget*>(first), static_cast<QWidget*>(second)})
     window_->layout()->addWidget(tab);
   QCOMPARE(NamingFaults(window_.get()), QStringList());
   QCOMPARE(first->Switch()->accessibleName(), QStringLiteral("Stamp printing"));

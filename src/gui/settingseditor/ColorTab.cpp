@@ -83,9 +83,8 @@ ColorTab::ColorTab(SettingsEditor& editor, QWidget* parent) : SettingsTab(editor
   cellList_->setObjectName(QStringLiteral("replacementColor"));
   FillColorList(cellList_, PenColorNames());
   cellList_->setAccessibleName(grid_->TextMatrix(0, kRasterCol));
-  cellEditor_ = new GridCellEditor(grid_, cellList_, [this](int row, int col, const QString&) {
-    return CommitCell(row, col);
-  });
+  cellEditor_ = new GridCellEditor(
+      grid_, cellList_, [this](int row, int col, const QString&) { return CommitCell(row, col); });
 
   connect(grid_, &FlexGrid::cellChosen, this, &ColorTab::OpenCell);
   connect(rasterColor_, &QComboBox::currentIndexChanged, this, [this](int index) {

@@ -106,8 +106,9 @@ PenTab::PenTab(SettingsEditor& editor, QWidget* parent) : SettingsTab(editor, pa
   jointList_->setAccessibleName(ResText(res::kPenJointHeader));
   colorList_->setAccessibleName(ResText(res::kPenColorHeader));
 
-  widthEditor_ = new GridCellEditor(
-      grid_, widthEdit_, [this](int row, int, const QString& text) { return CommitWidth(row, text); });
+  widthEditor_ = new GridCellEditor(grid_, widthEdit_, [this](int row, int, const QString& text) {
+    return CommitWidth(row, text);
+  });
   auto listCommit = [this](int row, int col, const QString&) { return CommitList(row, col); };
   endEditor_ = new GridCellEditor(grid_, endList_, listCommit);
   jointEditor_ = new GridCellEditor(grid_, jointList_, listCommit);
@@ -130,9 +131,8 @@ void PenTab::Fill() {
   if (Page().LoadMessage() != 0 && !unreadToldOnce_) {
     unreadToldOnce_ = true;
     // Told over the tab once it shows, not while it is being built.
-    QTimer::singleShot(0, this, [this] {
-      MessageBoxes::Show(this, Page().LoadMessage(), MessageIcon::Warning);
-    });
+    QTimer::singleShot(
+        0, this, [this] { MessageBoxes::Show(this, Page().LoadMessage(), MessageIcon::Warning); });
   }
 }
 
@@ -145,7 +145,8 @@ void PenTab::ShowPen(int n) {
     const int position = StylePosition(kind, word);
     grid_->SetCellPicture(n, col, PenStylePicture(kind, Q(word)));
     // Read out by a screen reader, and shown when the pointer rests on the picture.
-    const QString name = position < 0 ? QString() : PenStyleName(kind, static_cast<size_t>(position));
+    const QString name =
+        position < 0 ? QString() : PenStyleName(kind, static_cast<size_t>(position));
     grid_->item(n, col)->setData(Qt::AccessibleTextRole, name);
     grid_->item(n, col)->setToolTip(name);
   }

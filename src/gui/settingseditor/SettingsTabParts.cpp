@@ -206,7 +206,8 @@ QIcon ColorSwatch(const QColor& color) {
 
 void FillColorList(QComboBox* list, std::span<const ColorName> colors) {
   list->clear();
-  for (const ColorName& c : colors) list->addItem(ColorSwatch(PrintedColor(c.word)), ResText(c.stringId));
+  for (const ColorName& c : colors)
+    list->addItem(ColorSwatch(PrintedColor(c.word)), ResText(c.stringId));
 }
 
 void ShowPenColorCell(FlexGrid* grid, int row, int col, std::optional<size_t> position) {
@@ -223,7 +224,8 @@ void ShowPenColorCell(FlexGrid* grid, int row, int col, std::optional<size_t> po
   const QColor ground = PrintedColor(color.word);
   grid->SetTextMatrix(row, col, ResText(color.stringId));
   grid->SetCellBackColor(row, col, ground);
-  grid->SetCellForeColor(row, col, ground.lightness() > 160 ? QColor(Qt::black) : QColor(Qt::white));
+  grid->SetCellForeColor(row, col,
+                         ground.lightness() > 160 ? QColor(Qt::black) : QColor(Qt::white));
 }
 
 void FitRowsToText(FlexGrid* grid) {

@@ -100,7 +100,8 @@ StampTab::StampTab(SettingsEditor& editor, StampPage::Stamp which, QWidget* pare
   number->stepped = [this] { CommitNumber(); };
   number_ = number;
   number_->setObjectName(QStringLiteral("stampNumber"));
-  AddNamedRow(form, ResText(res::kStampNumberLabel), number_, Named(ResText(res::kStampNumberLabel)));
+  AddNamedRow(form, ResText(res::kStampNumberLabel), number_,
+              Named(ResText(res::kStampNumberLabel)));
 
   color_ = AddList(form, res::kStampColorLabel, "stampColor");
   color_->setIconSize(QSize(16, 16));
@@ -158,8 +159,8 @@ StampTab::StampTab(SettingsEditor& editor, StampPage::Stamp which, QWidget* pare
   cellEditor_ = new GridCellEditor(grid_, cellEdit_, [this](int row, int col, const QString& text) {
     return CommitXY(row, col, text);
   });
-  rotationEditor_ = new GridCellEditor(grid_, rotationList_,
-                                       [this](int row, int, const QString&) { return CommitRotation(row); });
+  rotationEditor_ = new GridCellEditor(
+      grid_, rotationList_, [this](int row, int, const QString&) { return CommitRotation(row); });
 
   connect(grid_, &FlexGrid::cellChosen, this, &StampTab::OpenCell);
   connect(switch_, &QComboBox::currentIndexChanged, this, [this](int index) {
