@@ -220,6 +220,44 @@ TEST_F(SettingsCommandTest, SaveAsWritesTheGivenValuesAndKeepsTheRest) {
   EXPECT_FALSE(std::filesystem::exists(Settings("Stamped.prn")));
 }
 
+// Each edition a user can switch to has a finisher form with choices: a value its lists do
+// not offer is refused (an empty list would keep it), and the shipped presets save and
+// compose as they are.
+TEST_F(SettingsCommandTest, EveryEditionsFinisherFormHasItsChoices) {
+  struct Case {
+    const char* edition;
+    const char* listKey;  // a list only this edition's form shows
+  };
+  const Case cases[] = {
+      {"TC", "Finisher.FolderOutputBin"}, {"FR", "Finisher.FolderOutputBin"},
+      {"GE", "Finisher.FolderOutputBin"}, {"SP", "Finisher.FolderOutputBin"},
+      {"PO", "Finisher.FolderOutputBin"}, {"JP", "Finisher.StackBin"},
+      {"AP", "Finisher.FolderProgram"},   {"CL", "Finisher.FolderProgram"},
+      {"TC_DMO_EN", "Finisher.FolderProgram"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edition);
+    WriteFile(program / "Res.ini", std::string("[Version]\nComments=") + c.edition + "\n");
+    ASSERT_EQ(Qndv({"install-key"}).status, 0);  // the demo edition keeps its own key
+    for (const char* set : {"Finisher.FolderMargin=99", c.listKey}) {
+      const std::string assignment = std::string(set).find('=') == std::string::npos
+                                         ? std::string(set) + "=NOPE"
+                                         : std::string(set);
+      ProcessResult r =
+          Qndv({"settings", "save-as", "Site", "--from", "Standard", "--set", assignment});
+      EXPECT_EQ(r.status, 1) << assignment;
+      EXPECT_EQ(r.err.rfind("[140", 0), 0u) << r.err;
+    }
+    for (const char* from : {"Standard", "Printer default settings"}) {
+      ProcessResult r = Qndv({"settings", "save-as", "Site", "--from", from});
+      ASSERT_EQ(r.status, 0) << from << ": " << r.err;
+      r = Qndv({"compose", "-o", temp / "job.pjl", "--settings-only", "-s", "Site"});
+      EXPECT_EQ(r.status, 0) << from << ": " << r.err;
+      std::filesystem::remove(temp / "job.pjl");
+    }
+  }
+}
+
 // A settings file that cannot be written is reported with the system's reason.
 TEST_F(SettingsCommandTest, AFailedWriteIsReportedWithTheSystemsReason) {
   std::filesystem::create_directory(Settings("Site.prn"));
