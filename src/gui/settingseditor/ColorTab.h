@@ -1,6 +1,9 @@
 // The colour tab of the printer-settings sheet.
 //
 // Accessible names (role), for screen readers and the end-to-end script:
+// On Linux a combo box shows the accessibility bus its current text as its name: reach a
+// labelled one through its label (the label's LABEL_FOR relation). A cell editor lies over
+// the grid and takes the focus when it opens: reach it by the keys.
 //   "Raster colour" (combo box), "No raster colour" (check box),
 //   "Replace colours" (check box), "TIFF colour mode" (combo box),
 //   "Replacement colours" (table): row n (1 to 8) is a source colour (white, black, red,

@@ -1,6 +1,9 @@
 // The pen tab of the printer-settings sheet.
 //
 // Accessible names (role), for screen readers and the end-to-end script:
+// On Linux a combo box shows the accessibility bus its current text as its name: reach a
+// labelled one through its label (the label's LABEL_FOR relation). A cell editor lies over
+// the grid and takes the focus when it opens: reach it by the keys.
 //   "Pen table" (table): the 32 pens; row n is pen n, column 1 its width, 2 its end style,
 //       3 its joint style, 4 its colour (row 0 and column 0 are headers). A double click,
 //       or F2, Space or Return on the current cell, opens the cell's editor.

@@ -3,6 +3,9 @@
 // Accessible names (role), for screen readers and the end-to-end script. On the first
 // stamp's tab each control is named by its label; on the second stamp's the same name is
 // followed by " (Second stamp)", e.g. "Stamp printing (Second stamp)".
+// On Linux a combo box shows the accessibility bus its current text as its name: reach a
+// labelled one through its label (the label's LABEL_FOR relation). A cell editor lies over
+// the grid and takes the focus when it opens: reach it by the keys.
 //   "Stamp printing" (combo box): Off, On, As set on the printer
 //   "Stamp number" (spin button), "Stamp colour" (combo box), "Date" (combo box),
 //   "Date delimiter" (combo box), "Numbering" (combo box), "Numbering text" (text)
