@@ -144,7 +144,8 @@ void SettingsSheetTest::tabsInOrderEachLoadedWhenFirstShown() {
   QVERIFY(sheet_->Tab(SettingsEditor::kPaperScale) && sheet_->Tab(SettingsEditor::kGeneral));
   QCOMPARE(TabTitles().first(), qndv::gui::ResText(res::kPaperScaleTab));
   QCOMPARE(TabTitles().last(), qndv::gui::ResText(res::kGeneralTab));
-  QVERIFY(sheet_->windowTitle().contains("default"));
+  // The defaults by the name the main window lists them under.
+  QVERIFY(sheet_->windowTitle().contains(qndv::gui::ResText(res::kDefaultSettingsName)));
 
   // The first tab is loaded as the sheet opens; the others when first shown.
   QVERIFY(editor_->PaperScale().IsShown());

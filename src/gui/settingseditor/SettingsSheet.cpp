@@ -6,9 +6,11 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <filesystem>
 
 #include "core/config/ProgramFolder.h"
 #include "core/config/ResourceIds.h"
+#include "core/model/SettingsFiles.h"
 #include "core/settingseditor/FinisherPage.h"
 #include "core/settingseditor/PenPage.h"
 #include "core/settingseditor/StampPage.h"
@@ -116,7 +118,12 @@ bool SettingsSheet::ShowPage(SettingsEditor::PageIndex index) {
 }
 
 void SettingsSheet::UpdateCaption() {
-  setWindowTitle(ResFormat(res::kSettingsSheetCaption, {Q(editor_.Sheet().GetSettingsName())}));
+  // The file's name as the main window lists it.
+  const std::string file = std::filesystem::path(editor_.Sheet().CurrentFile()).filename().string();
+  const QString name = file == kDefaultSettingsFile    ? ResText(res::kDefaultSettingsName)
+                       : file == kFirmwareSettingsFile ? ResText(res::kFirmwareSettingsName)
+                                                       : Q(editor_.Sheet().GetSettingsName());
+  setWindowTitle(ResFormat(res::kSettingsSheetCaption, {name}));
   setAccessibleName(windowTitle());
   tabs_->setAccessibleName(windowTitle());
 }
