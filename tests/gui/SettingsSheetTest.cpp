@@ -26,6 +26,7 @@
 #include "gui/common/FileDialogs.h"
 #include "gui/common/ResourceText.h"
 #include "gui/controls/FlexGrid.h"
+#include "gui/controls/FractionSpinBox.h"
 #include "gui/controls/GridCellEditor.h"
 #include "gui/controls/SpinBoxEx.h"
 #include "gui/mainwindow/MainWindow.h"
@@ -73,6 +74,7 @@ class SettingsSheetTest : public QObject {
   void returnNeitherSavesNorCloses();
   void sizeListsEditTheRowsAndSaveTheirValues();
   void automaticPaperIsRefusedWhileAStampIsOn();
+  void scalingIsHeldWithinItsRange();
   void printAnywayFollowsAutomaticPaperAndManualFeed();
   void mainWindowSelectsTheSavedSettings();
   void finisherApFormExcludesFoldAndProgram();
@@ -325,6 +327,29 @@ void SettingsSheetTest::automaticPaperIsRefusedWhileAStampIsOn() {
   QVERIFY(!automatic->isChecked());
   QVERIFY(!editor_->Sheet().GetAutoPaper());
   QVERIFY(On<qndv::gui::FlexGrid>("paperGrid")->isEnabled());
+}
+
+void SettingsSheetTest::scalingIsHeldWithinItsRange() {
+  // A preset without a scaling value opens with 100.0; 500 typed gives 400.0 on leaving.
+  Open(StandardWith({{"PageScaling", "PageScalingValue", "HP-PJL_NOTHING"}}));
+  auto* scaling = On<qndv::gui::FractionSpinBox>("scaling");
+  QCOMPARE(scaling->text(), Q("100.0"));
+  QVERIFY(!scaling->isEnabled());
+  On<QCheckBox>("scalingOn")->click();
+  QVERIFY(scaling->isEnabled());
+  scaling->setFocus();
+  auto* field = scaling->findChild<QLineEdit*>();
+  field->selectAll();
+  QTest::keyClicks(field, "500");
+  On<QCheckBox>("autoPaper")->setFocus();  // leaving the field takes the number
+  QCOMPARE(scaling->text(), Q("400.0"));
+  QCOMPARE(editor_->PaperScale().Scaling(), 400.0);
+
+  FileDialogs::SetNextAnswer({Q(Folder() + "Site.prn")});
+  QVERIFY(sheet_->Save());
+  const qndv::CProfile site(Folder() + "Site.prn");
+  QCOMPARE(Q(site.GetString("PageScaling", "PageScalingEnable", "")), Q("ON"));
+  QCOMPARE(Q(site.GetString("PageScaling", "PageScalingValue", "")), Q("400.0"));
 }
 
 void SettingsSheetTest::printAnywayFollowsAutomaticPaperAndManualFeed() {
