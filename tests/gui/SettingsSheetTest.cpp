@@ -1,12 +1,12 @@
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QAbstractSpinBox>
 #include <QLineEdit>
-#include <QSet>
-#include <QTableView>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QtTest>
 #include <filesystem>
@@ -434,7 +434,8 @@ void SettingsSheetTest::mainWindowSelectsTheSavedSettings() {
 
 void SettingsSheetTest::finisherApFormExcludesFoldAndProgram() {
   // The demo edition takes the AP form: folder and folder program, no numbers.
-  OpenFinisher("TC_DMO_EN", {{"Finisher", "Folder", "UNFOLD"}, {"Finisher", "FolderProgram", "BYPASS"}});
+  OpenFinisher("TC_DMO_EN",
+               {{"Finisher", "Folder", "UNFOLD"}, {"Finisher", "FolderProgram", "BYPASS"}});
   QVERIFY(!Has("noProgram") && !Has("programNumber") && !Has("fold") && !Has("stackBin"));
   auto* folder = On<QComboBox>("folder");
   auto* program = On<QComboBox>("folderProgram");
@@ -480,9 +481,9 @@ void SettingsSheetTest::finisherTcFormProgramAndBinNumbers() {
   auto* outputBin = On<QComboBox>("folderOutputBin");
   QVERIFY(none->isChecked());
   QCOMPARE(program->value(), 1);  // no program shows the smallest number
-  for (QWidget* w : {static_cast<QWidget*>(program), static_cast<QWidget*>(bin),
-                     static_cast<QWidget*>(outputBin),
-                     static_cast<QWidget*>(On<QComboBox>("folderMargin"))}) {
+  for (QWidget* w :
+       {static_cast<QWidget*>(program), static_cast<QWidget*>(bin),
+        static_cast<QWidget*>(outputBin), static_cast<QWidget*>(On<QComboBox>("folderMargin"))}) {
     QVERIFY(!w->isEnabled());
   }
   none->click();

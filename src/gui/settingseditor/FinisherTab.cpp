@@ -44,8 +44,7 @@ FinisherTab::FinisherTab(SettingsEditor& editor, QWidget* parent) : SettingsTab(
     if (jp) stackBin_ = AddList(form, res::kStackBinLabel, "stackBin", page.stackBin);
     baler_ = AddBox(form, res::kBalerBox, "baler", page.baler);
     if (page.HasProgramList()) {
-      folderProgram_ =
-          AddList(form, res::kFolderProgramLabel, "folderProgram", page.folderProgram);
+      folderProgram_ = AddList(form, res::kFolderProgramLabel, "folderProgram", page.folderProgram);
     }
   }
   layout->addLayout(form);
@@ -119,17 +118,21 @@ void FinisherTab::ShowNumber(SpinBoxEx* field, const FinisherNumber& number) {
 
 void FinisherTab::Fill() {
   const FinisherPage& page = Page();
-  const std::pair<QComboBox*, const ListChoice*> lists[] = {
-      {folder_, &page.folder},           {folderSize_, &page.folderSize},
-      {folderMargin_, &page.folderMargin}, {stacker_, &page.stacker},
-      {stackBin_, &page.stackBin},       {folderProgram_, &page.folderProgram},
-      {outputBin_, &page.folderOutputBin}};
+  const std::pair<QComboBox*, const ListChoice*> lists[] = {{folder_, &page.folder},
+                                                            {folderSize_, &page.folderSize},
+                                                            {folderMargin_, &page.folderMargin},
+                                                            {stacker_, &page.stacker},
+                                                            {stackBin_, &page.stackBin},
+                                                            {folderProgram_, &page.folderProgram},
+                                                            {outputBin_, &page.folderOutputBin}};
   for (const auto& [list, choice] : lists) {
     if (list) ShowListChoice(list, *choice);
   }
-  const std::pair<QCheckBox*, bool> boxes[] = {
-      {fold_, page.fold},     {folderRotate_, page.folderRotate}, {cornerFold_, page.folderCornerFold},
-      {baler_, page.baler},   {noProgram_, page.noProgram}};
+  const std::pair<QCheckBox*, bool> boxes[] = {{fold_, page.fold},
+                                               {folderRotate_, page.folderRotate},
+                                               {cornerFold_, page.folderCornerFold},
+                                               {baler_, page.baler},
+                                               {noProgram_, page.noProgram}};
   for (const auto& [box, on] : boxes) {
     if (!box) continue;
     const QSignalBlocker quiet(box);

@@ -11,7 +11,7 @@ namespace qndv {
 class FinisherNumber;
 class FinisherPage;
 class ListChoice;
-}
+}  // namespace qndv
 
 namespace qndv::gui {
 

@@ -115,9 +115,9 @@ GeneralPage& GeneralTab::Page() const { return Editor().General(); }
 
 void GeneralTab::Fill() {
   const GeneralPage& page = Page();
-  for (auto [box, on] : {std::pair{manualFeed_, page.manualFeed},
-                         std::pair{errorLabel_, page.errorLabel}, std::pair{label_, page.label},
-                         std::pair{dateLabel_, page.dateLabel}}) {
+  for (auto [box, on] :
+       {std::pair{manualFeed_, page.manualFeed}, std::pair{errorLabel_, page.errorLabel},
+        std::pair{label_, page.label}, std::pair{dateLabel_, page.dateLabel}}) {
     const QSignalBlocker quiet(box);
     box->setChecked(on);
   }

@@ -87,10 +87,10 @@ PaperScaleTab::PaperScaleTab(SettingsEditor& editor, QWidget* parent)
   left->addStretch();
   layout->addLayout(left);
 
-  scaleGrid_ = NewGrid("scaleGrid", res::kScaleGridName, res::kInputSizeHeader,
-                       res::kOutputSizeHeader);
-  paperGrid_ = NewGrid("paperGrid", res::kPaperGridName, res::kOutputSizeHeader,
-                       res::kPaperSizeHeader);
+  scaleGrid_ =
+      NewGrid("scaleGrid", res::kScaleGridName, res::kInputSizeHeader, res::kOutputSizeHeader);
+  paperGrid_ =
+      NewGrid("paperGrid", res::kPaperGridName, res::kOutputSizeHeader, res::kPaperSizeHeader);
   layout->addWidget(scaleGrid_, 1, Qt::AlignTop);
   layout->addWidget(paperGrid_, 1, Qt::AlignTop);
 
@@ -102,14 +102,16 @@ PaperScaleTab::PaperScaleTab(SettingsEditor& editor, QWidget* parent)
   for (QComboBox* list : {outputList_, paperList_}) {
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   }
-  scaleEditor_ = new GridCellEditor(scaleGrid_, outputList_, [this](int row, int, const QString& text) {
-    if (Page().SetOutputSize(row, text.toStdString())) scaleGrid_->SetTextMatrix(row, 1, text);
-    return true;  // a list offers nothing to refuse
-  });
-  paperEditor_ = new GridCellEditor(paperGrid_, paperList_, [this](int row, int, const QString& text) {
-    if (Page().SetPaperSize(row, text.toStdString())) paperGrid_->SetTextMatrix(row, 1, text);
-    return true;
-  });
+  scaleEditor_ =
+      new GridCellEditor(scaleGrid_, outputList_, [this](int row, int, const QString& text) {
+        if (Page().SetOutputSize(row, text.toStdString())) scaleGrid_->SetTextMatrix(row, 1, text);
+        return true;  // a list offers nothing to refuse
+      });
+  paperEditor_ =
+      new GridCellEditor(paperGrid_, paperList_, [this](int row, int, const QString& text) {
+        if (Page().SetPaperSize(row, text.toStdString())) paperGrid_->SetTextMatrix(row, 1, text);
+        return true;
+      });
   connect(scaleGrid_, &FlexGrid::cellChosen, this, [this](int row, int col) {
     OpenSizeList(scaleGrid_, scaleEditor_, outputList_, row, col);
   });
@@ -175,8 +177,8 @@ FlexGrid* PaperScaleTab::NewGrid(const char* name, int nameId, int leftId, int r
   return grid;
 }
 
-void PaperScaleTab::OpenSizeList(FlexGrid* grid, GridCellEditor* editor, QComboBox* list,
-                                 int row, int col) {
+void PaperScaleTab::OpenSizeList(FlexGrid* grid, GridCellEditor* editor, QComboBox* list, int row,
+                                 int col) {
   if (col != 1 || !grid->isEnabled()) return;
   const std::vector<std::string> choices =
       grid == scaleGrid_ ? Page().OutputSizeChoices(row) : Page().PaperSizeChoices();

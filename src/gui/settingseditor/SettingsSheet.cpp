@@ -38,8 +38,7 @@ std::vector<std::string> RefusalInserts(const SettingsEditor& editor,
                  : editor.Finisher().programNumber.RangeInserts();
     case SettingsEditor::kStamp1:
     case SettingsEditor::kStamp2: {
-      const StampPage& stamp =
-          index == SettingsEditor::kStamp1 ? editor.Stamp1() : editor.Stamp2();
+      const StampPage& stamp = index == SettingsEditor::kStamp1 ? editor.Stamp1() : editor.Stamp2();
       if (messageId == res::kStampNumberOutOfRange) return stamp.StampNumberInserts();
       if (messageId == res::kStampNumberingTextRefused) return stamp.NumberingTextInserts();
       return stamp.ColumnInserts(messageId == res::kStampXOutOfRange ? StampPage::Column::kX
@@ -69,10 +68,10 @@ SettingsSheet::SettingsSheet(SettingsEditor& editor, bool firmwareInstallMode, Q
   layout->addWidget(tabs_);
 
   auto* buttons = new QDialogButtonBox;
-  QPushButton* save = buttons->addButton(ResText(res::kSettingsSaveButton),
-                                         QDialogButtonBox::ActionRole);
-  QPushButton* close = buttons->addButton(ResText(res::kSettingsCloseButton),
-                                          QDialogButtonBox::RejectRole);
+  QPushButton* save =
+      buttons->addButton(ResText(res::kSettingsSaveButton), QDialogButtonBox::ActionRole);
+  QPushButton* close =
+      buttons->addButton(ResText(res::kSettingsCloseButton), QDialogButtonBox::RejectRole);
   save->setObjectName(QStringLiteral("save"));
   close->setObjectName(QStringLiteral("close"));
   connect(save, &QPushButton::clicked, this, &SettingsSheet::Save);
