@@ -484,12 +484,17 @@ void SettingsTabsTest::numberingTextWithADoubleQuoteIsRefused() {
   elsewhere_->setFocus();
   QTRY_COMPARE(messages_.ids, QList<int>{res::kStampNumberingTextRefused});
   QVERIFY(messages_.texts[0].contains(QStringLiteral("16")));
+  // A save asked for at once (the focus went to its button) is refused without telling
+  // it twice.
+  QVERIFY(!tab->CommitOpenEdit());
+  QCOMPARE(messages_.ids.size(), 1);
   QTRY_VERIFY(text->hasFocus());
   QCOMPARE(text->text(), QStringLiteral("SHEET \"A\""));
   QCOMPARE(text->selectedText(), text->text());
   QCOMPARE(editor_->Stamp1().NumberingText(), std::string("REV-B"));
   // A save cannot go past it; the text the page takes goes through.
   QVERIFY(!tab->CommitOpenEdit());
+  QCoreApplication::processEvents();  // the focus goes back into the field
   messages_.Clear();
   qndv::test::Type(text, QStringLiteral("SHEET A"));
   QTest::keyClick(text, Qt::Key_Tab);

@@ -323,6 +323,7 @@ bool StampTab::CommitRotation(int row) {
 }
 
 bool StampTab::CommitNumber() {
+  if (refocusPending_) return false;  // just refused and told: the field gets the focus back
   const QString text = number_->cleanText();
   if (text.toStdString() == Page().StampNumber()) return true;
   const int refused = Page().CommitStampNumber(text.toStdString());
@@ -334,6 +335,7 @@ bool StampTab::CommitNumber() {
 }
 
 bool StampTab::CommitNumberingText() {
+  if (refocusPending_) return false;
   const std::string text = numberingText_->text().toStdString();
   if (text == Page().NumberingText()) return true;
   const int refused = Page().CommitNumberingText(text);
@@ -348,8 +350,11 @@ void StampTab::Refuse(QWidget* field, int id, const std::vector<std::string>& in
   refusing_ = true;
   MessageBoxes::Show(this, id, MessageIcon::Warning, inserts);
   refusing_ = false;
-  // Back into the field once the focus change that brought the commit is over.
-  QTimer::singleShot(0, field, [field] {
+  // Back into the field once the focus change that brought the commit is over (a save
+  // asked for meanwhile is refused without a second message).
+  refocusPending_ = true;
+  QTimer::singleShot(0, field, [this, field] {
+    refocusPending_ = false;
     field->setFocus(Qt::OtherFocusReason);
     SelectAllOf(field);
   });

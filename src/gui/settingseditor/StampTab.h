@@ -116,7 +116,8 @@ class StampTab : public SettingsTab {
   QPushButton* registration_ = nullptr;
   std::string printer_;
   WindowUserInterface* ui_ = nullptr;
-  bool refusing_ = false;  // a refusal's message box takes the focus: no second commit
+  bool refusing_ = false;        // a refusal's message box takes the focus: no second commit
+  bool refocusPending_ = false;  // a refused field gets the focus back when events run
 };
 
 }  // namespace qndv::gui
