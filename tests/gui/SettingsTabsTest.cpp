@@ -111,6 +111,7 @@ class SettingsTabsTest : public QObject {
   void printerPositionsBoxLocksAndClearsTheGrid();
   void stampPositionCellsCommitAndRefuse();
   void stampRegistrationAsksForThePrinter();
+  void stampSaveRefusalsPutTheFocusWhereTheValueIs();
   void everyControlOfTheTabsHasItsOwnName();
 
  private:
@@ -603,6 +604,33 @@ void SettingsTabsTest::stampRegistrationAsksForThePrinter() {
   tab->Registration()->click();
   QCOMPARE(messages_.ids, QList<int>{res::kNoPrinterForStampRegistration});
   QVERIFY(window_->isEnabled());
+}
+
+void SettingsTabsTest::stampSaveRefusalsPutTheFocusWhereTheValueIs() {
+  // Values of the file that the page refuses at save; the sheet then tells the tab.
+  std::string number = StampFile();
+  number.replace(number.find("StampNO=3"), 9, "StampNO=99");
+  struct Case {
+    std::string file;
+    int refusal;
+  };
+  const Case cases[] = {{StampFile("StampPositionXYRotate2=30,1200,0\n"), res::kStampYOutOfRange},
+                        {number, res::kStampNumberOutOfRange}};
+  for (const Case& c : cases) {
+    auto* tab = Show<StampTab>(SettingsEditor::kStamp1, c.file);
+    QCOMPARE(editor_->Stamp1().Validate(), c.refusal);
+    tab->FocusRefusal(c.refusal);
+    if (c.refusal == res::kStampYOutOfRange) {
+      QVERIFY(tab->CellEdit()->isVisible());
+      QTRY_VERIFY(tab->CellEdit()->hasFocus());
+      QCOMPARE(tab->CellEdit()->text(), QStringLiteral("1200"));
+      QCOMPARE(tab->Grid()->Row(), 2);
+      QCOMPARE(tab->Grid()->Col(), int(StampTab::kYCol));
+    } else {
+      QTRY_VERIFY(tab->Number()->hasFocus());
+      QCOMPARE(tab->Number()->text(), QStringLiteral("99"));
+    }
+  }
 }
 
 void SettingsTabsTest::everyControlOfTheTabsHasItsOwnName() {
