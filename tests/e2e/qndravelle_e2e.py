@@ -627,14 +627,24 @@ def edit_cell(sheet, table_name, row, col, value):
     editor with its text selected, the keys replace it, Return commits it. (The editor
     lies over the grid, which shows the bus its cells only: it is reached by the keys.)"""
     table = wait_for("the grid " + table_name, lambda: find(sheet, "table", table_name))
-    cell = table.queryTable().getAccessibleAt(row, col)
-    double_click(cell)
-    time.sleep(0.5)  # the editor opens and takes the focus
-    for c in value:
-        key(ord(c))  # the key symbols of digits and letters are their ASCII codes
-    key(RETURN_KEY)
-    wait_for("the cell to show %s" % value,
-             lambda: name_of(table.queryTable().getAccessibleAt(row, col)) == value)
+
+    def shown():
+        return name_of(table.queryTable().getAccessibleAt(row, col))
+    # The keys go wherever the focus is: on a slow machine the editor may not have it yet
+    # when they arrive, so the user looks at the cell and tries again.
+    for pause in (0.5, 1.5, 3.0):
+        double_click(table.queryTable().getAccessibleAt(row, col))
+        time.sleep(pause)  # the editor opens and takes the focus
+        for c in value:
+            key(ord(c))  # the key symbols of digits and letters are their ASCII codes
+        key(RETURN_KEY)
+        try:
+            wait_for("the cell to show %s" % value, lambda: shown() == value, limit=3)
+            return
+        except Failure:
+            pass
+    raise Failure("the cell (%d, %d) of %s shows %r, not %r"
+                  % (row, col, table_name, shown(), value))
 
 
 def edit_settings(program, sheet):
