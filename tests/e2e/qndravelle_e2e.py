@@ -15,7 +15,8 @@ and a configuration folder of its own (the user's files are never touched):
            extension, applies: the files, the main window's lists and `qndv` all show
            the change.
   settings opens the printer-settings editor on "Standard", changes a pen width and the
-           first stamp, saves the settings as "Site" and closes the editor; the window
+           first stamp, saves the settings as "Site" and closes the editor; the file
+           must be the one `qndv settings save-as` makes of the same edits, the window
            must choose "Site", and the job printed with it must carry the @PJL DEFAULT
            lines that `qndv compose -s Site` writes, differing from Standard's in the
            edits alone.
@@ -649,12 +650,13 @@ def edit_cell(sheet, table_name, row, col, value):
 
 def edit_settings(program, sheet):
     """The user's edits in the sheet: the first pen's width and the first stamp's colour.
-    The @PJL DEFAULT lines they change."""
+    The @PJL DEFAULT lines they change, and the same edits for `qndv settings save-as`."""
     show_tab(sheet, "Pens")
     edit_cell(sheet, "Pen table", 1, 1, "12")
     show_tab(sheet, "Stamp")
     program.choose(labelled_in(sheet, "Stamp colour"), "Black")
-    return [b"@PJL DEFAULT PEN1WIDTH = 12", b"@PJL DEFAULT STAMPCOLOR = BLACK"]
+    return ([b"@PJL DEFAULT PEN1WIDTH = 12", b"@PJL DEFAULT STAMPCOLOR = BLACK"],
+            ["HPGLPen.Pen1=12,ROUND,MITTER,BLACK", "Stamp.StampColor=BLACK"])
 
 
 def save_settings_as(program, sheet, title, installation):
@@ -675,9 +677,23 @@ def scenario_settings(run):
     program = run.start_program()
     program.choose(program.labelled("Printer settings"), SETTINGS)
     sheet = open_settings_sheet(program)
-    changes = edit_settings(program, sheet)
+    changes, sets = edit_settings(program, sheet)
+    # The user looks through every tab before saving, as qndv loads every page (a page
+    # never shown copies its keys as the file held them; one shown writes what it holds).
+    for title in SETTINGS_TABS:
+        show_tab(sheet, title)
     saved = save_settings_as(program, sheet, NEW_SETTINGS, run.installation)
     run.say("saved " + saved)
+    # The command line makes the same file of the same edits.
+    by_qndv = os.path.join(run.root, "by-qndv.prn")
+    run.installation.qndv("settings", "save-as", by_qndv, "--from", SETTINGS,
+                          *[a for s in sets for a in ("--set", s)])
+    with open(saved, "rb") as a, open(by_qndv, "rb") as b:
+        if a.read() != b.read():
+            shutil.copy(saved, os.path.join(run.artifacts, "by-window.prn"))
+            shutil.copy(by_qndv, os.path.join(run.artifacts, "by-qndv.prn"))
+            raise Failure("the window and qndv settings save-as saved different files "
+                          "(both kept in %s)" % run.artifacts)
     wait_for("the sheet to go on with the new file",
              lambda: name_of(sheet) == "Printer Settings - " + NEW_SETTINGS)
     press(find(sheet, "push button", "Close"))
