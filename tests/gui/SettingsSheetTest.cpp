@@ -70,6 +70,7 @@ class SettingsSheetTest : public QObject {
   void reservedNamesAreRefusedAndNothingIsWritten();
   void cancelledSaveChangesNothing();
   void pageRefusalShowsItsTabAndWritesNothing();
+  void stampRefusalNamesItsLimitOnItsTab();
   void writeFailureGivesTheSystemsReason();
   void returnNeitherSavesNorCloses();
   void sizeListsEditTheRowsAndSaveTheirValues();
@@ -242,6 +243,19 @@ void SettingsSheetTest::pageRefusalShowsItsTabAndWritesNothing() {
   QCOMPARE(sheet_->Tabs()->currentWidget(), sheet_->Tab(SettingsEditor::kPaperScale));
   QTRY_VERIFY(On<QCheckBox>("autoPaper")->hasFocus());
   QVERIFY(sheet_->isVisible());
+}
+
+void SettingsSheetTest::stampRefusalNamesItsLimitOnItsTab() {
+  // A numbering text with a double quote would break the printer's quoted value.
+  Open(StandardWith({{"Stamp", "StampNumberingString", "REV\"B"}}));
+  if (!sheet_->ShowPage(SettingsEditor::kStamp1)) QSKIP("this build has no stamp tab");
+  sheet_->ShowPage(SettingsEditor::kGeneral);
+  FileDialogs::SetNextAnswer({Q(Folder() + "Site.prn")});
+  ClickSave();
+  QCOMPARE(messages_.ids, QList<int>{res::kStampNumberingTextRefused});
+  QVERIFY(messages_.texts.first().contains("up to 16 characters"));  // the limit is named
+  QVERIFY(!std::filesystem::exists(Folder() + "Site.prn"));
+  QCOMPARE(sheet_->Tabs()->currentWidget(), sheet_->Tab(SettingsEditor::kStamp1));
 }
 
 void SettingsSheetTest::writeFailureGivesTheSystemsReason() {
