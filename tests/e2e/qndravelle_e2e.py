@@ -14,8 +14,8 @@ and a configuration folder of its own (the user's files are never touched):
   options  opens Options, adds a printer with private print and an owner, changes an
            extension, applies: the files, the main window's lists and `qndv` all show
            the change.
-  settings opens the printer-settings editor on "Standard", changes a pen width and the
-           first stamp, saves the settings as "Site" and closes the editor; the file
+  settings opens the printer-settings editor on "Standard", changes the paper cut, a pen
+           width and the first stamp, saves the settings as "Site" and closes the editor; the file
            must be the one `qndv settings save-as` makes of the same edits, the window
            must choose "Site", and the job printed with it must carry the @PJL DEFAULT
            lines that `qndv compose -s Site` writes, differing from Standard's in the
@@ -649,14 +649,19 @@ def edit_cell(sheet, table_name, row, col, value):
 
 
 def edit_settings(program, sheet):
-    """The user's edits in the sheet: the first pen's width and the first stamp's colour.
-    The @PJL DEFAULT lines they change, and the same edits for `qndv settings save-as`."""
+    """The user's edits in the sheet: the paper cut, the first pen's width and the first
+    stamp's colour. The @PJL DEFAULT lines they change, and the same edits for
+    `qndv settings save-as`."""
+    show_tab(sheet, "Paper and scale")
+    program.choose(labelled_in(sheet, "Paper cut"), "Standard cut")
     show_tab(sheet, "Pens")
     edit_cell(sheet, "Pen table", 1, 1, "12")
     show_tab(sheet, "Stamp")
     program.choose(labelled_in(sheet, "Stamp colour"), "Black")
-    return ([b"@PJL DEFAULT PEN1WIDTH = 12", b"@PJL DEFAULT STAMPCOLOR = BLACK"],
-            ["HPGLPen.Pen1=12,ROUND,MITTER,BLACK", "Stamp.StampColor=BLACK"])
+    return ([b"@PJL DEFAULT OUTPUTMODE = STANDARD_A", b"@PJL DEFAULT PEN1WIDTH = 12",
+             b"@PJL DEFAULT STAMPCOLOR = BLACK"],
+            ["Input/Output Mode.OutputMode=STANDARD_A", "HPGLPen.Pen1=12,ROUND,MITTER,BLACK",
+             "Stamp.StampColor=BLACK"])
 
 
 def save_settings_as(program, sheet, title, installation):
