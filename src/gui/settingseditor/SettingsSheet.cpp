@@ -41,8 +41,9 @@ std::vector<std::string> RefusalInserts(const SettingsEditor& editor,
       const StampPage& stamp = index == SettingsEditor::kStamp1 ? editor.Stamp1() : editor.Stamp2();
       if (messageId == res::kStampNumberOutOfRange) return stamp.StampNumberInserts();
       if (messageId == res::kStampNumberingTextRefused) return stamp.NumberingTextInserts();
-      return stamp.ColumnInserts(messageId == res::kStampXOutOfRange ? StampPage::Column::kX
-                                                                     : StampPage::Column::kY);
+      if (messageId == res::kStampXOutOfRange) return stamp.ColumnInserts(StampPage::Column::kX);
+      if (messageId == res::kStampYOutOfRange) return stamp.ColumnInserts(StampPage::Column::kY);
+      return {};
     }
     default:
       return {};
