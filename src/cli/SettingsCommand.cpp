@@ -133,7 +133,7 @@ int Show(const std::string& choice, bool json) {
   const std::string scratch = work.File("show.prn");
   const SettingsSaveResult result = WriteThroughEditor(editor, file, scratch);
   // Values a page refuses to save are shown as the file holds them, after the refusal.
-  if (!result.Saved()) Fail(result.messageId, SaveMessageInserts(editor, result, scratch));
+  if (!result.Saved()) Fail(result.messageId, editor.SaveMessageInserts(result, scratch));
   const std::vector<SettingsPageValues> pages =
       ReadPageValues(editor, result.Saved() ? scratch : file);
   if (json) {

@@ -262,12 +262,12 @@ SettingsRefusal SaveSettingsAs(SettingsEditor& editor, const std::string& from,
   if (!written) return NotWritten(copy, errno);
 
   SettingsSaveResult result = WriteThroughEditor(editor, copy, check);
-  if (!result.Saved()) return {result.messageId, SaveMessageInserts(editor, result, check)};
+  if (!result.Saved()) return {result.messageId, editor.SaveMessageInserts(result, check)};
   if (SettingsRefusal refusal = CheckStored(editor, assignments, check); refusal.messageId != 0) {
     return refusal;
   }
   result = editor.Save(target, firmwareInstallMode);
-  if (!result.Saved()) return {result.messageId, SaveMessageInserts(editor, result, target)};
+  if (!result.Saved()) return {result.messageId, editor.SaveMessageInserts(result, target)};
   return {};
 }
 

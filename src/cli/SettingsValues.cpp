@@ -1,27 +1,12 @@
 #include "cli/SettingsValues.h"
 
-#include <array>
-
 #include "core/config/CProfile.h"
-#include "core/config/ResourceIds.h"
 #include "core/config/ResourceStrings.h"
-#include "core/settingseditor/FinisherPage.h"
-#include "core/settingseditor/PenPage.h"
-#include "core/settingseditor/StampPage.h"
 
 namespace qndv::cli {
 
-namespace {
-
-// The tab titles, in tab order.
-constexpr std::array<int, SettingsEditor::kPageCount> kPageTitles = {
-    res::kPaperScaleTab, res::kPenTab,    res::kColorTab,  res::kFinisherTab,
-    res::kStampTab,      res::kStamp2Tab, res::kGeneralTab};
-
-}  // namespace
-
 std::string SettingsPageTitle(SettingsEditor::PageIndex index) {
-  return Resources().Get(kPageTitles[static_cast<size_t>(index)]);
+  return Resources().Get(SettingsEditor::PageTitleId(index));
 }
 
 std::string SettingsKeyText(const SettingsKeyName& name) { return name.section + "." + name.key; }
@@ -50,48 +35,6 @@ SettingsSaveResult WriteThroughEditor(SettingsEditor& editor, const std::string&
   editor.Open(from);
   editor.ShowAll();
   return editor.Save(scratch, false);
-}
-
-std::vector<std::string> SaveMessageInserts(SettingsEditor& editor,
-                                            const SettingsSaveResult& result,
-                                            const std::string& target) {
-  if (result.messageId == res::kSettingsNotSaved) return {target, result.reason};
-  const auto page = static_cast<SettingsEditor::PageIndex>(result.page);
-  if (result.page < 0 || !editor.Page(page)) return {};
-  switch (page) {
-    case SettingsEditor::kPen:
-      if (result.messageId == res::kPenWidthOutOfRange) return editor.Pen().WidthRangeInserts();
-      break;
-    case SettingsEditor::kFinisher:
-      if (result.messageId == res::kFolderProgramNumberOutOfRange) {
-        return editor.Finisher().programNumber.RangeInserts();
-      }
-      if (result.messageId == res::kFolderBinNumberOutOfRange) {
-        return editor.Finisher().binNumber.RangeInserts();
-      }
-      break;
-    case SettingsEditor::kStamp1:
-    case SettingsEditor::kStamp2: {
-      const StampPage& stamp =
-          page == SettingsEditor::kStamp1 ? editor.Stamp1() : editor.Stamp2();
-      switch (result.messageId) {
-        case res::kStampNumberOutOfRange:
-          return stamp.StampNumberInserts();
-        case res::kStampNumberingTextRefused:
-          return stamp.NumberingTextInserts();
-        case res::kStampXOutOfRange:
-          return stamp.ColumnInserts(StampPage::Column::kX);
-        case res::kStampYOutOfRange:
-          return stamp.ColumnInserts(StampPage::Column::kY);
-        default:
-          break;
-      }
-      break;
-    }
-    default:
-      break;
-  }
-  return {};
 }
 
 }  // namespace qndv::cli

@@ -38,11 +38,4 @@ std::vector<SettingsPageValues> ReadPageValues(const SettingsEditor& editor,
 SettingsSaveResult WriteThroughEditor(SettingsEditor& editor, const std::string& from,
                                       const std::string& scratch);
 
-/// The inserts of the message of a save that did not happen: the range or length limit of
-/// the refused number or text of the refusing page, the file and the system's reason for a
-/// write failure.
-std::vector<std::string> SaveMessageInserts(SettingsEditor& editor,
-                                            const SettingsSaveResult& result,
-                                            const std::string& target);
-
 }  // namespace qndv::cli

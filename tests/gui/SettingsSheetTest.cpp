@@ -141,7 +141,7 @@ void SettingsSheetTest::tabsInOrderEachLoadedWhenFirstShown() {
   QStringList expected;
   for (int i = 0; i < SettingsEditor::kPageCount; ++i) {
     const auto index = static_cast<SettingsEditor::PageIndex>(i);
-    if (sheet_->Tab(index)) expected << qndv::gui::ResText(qndv::gui::SettingsTabTitleId(index));
+    if (sheet_->Tab(index)) expected << qndv::gui::ResText(qndv::SettingsEditor::PageTitleId(index));
   }
   QCOMPARE(TabTitles(), expected);
   QVERIFY(sheet_->Tab(SettingsEditor::kPaperScale) && sheet_->Tab(SettingsEditor::kGeneral));

@@ -173,6 +173,12 @@ std::string FinisherPage::ProgramRangeValue() const {
   return noProgram || !programNumber.HoldsNumber() ? "OFF" : programNumber.Text();
 }
 
+std::vector<std::string> FinisherPage::RefusalInserts(int messageId) const {
+  if (messageId == res::kFolderProgramNumberOutOfRange) return programNumber.RangeInserts();
+  if (messageId == res::kFolderBinNumberOutOfRange) return binNumber.RangeInserts();
+  return {};
+}
+
 int FinisherPage::Check() const {
   if (region_ != FinisherRegion::kTC) return 0;
   if (!noProgram) {

@@ -83,6 +83,8 @@ class FinisherPage : public SettingsPage {
   /// the number's RangeInserts) and the number stays.
   int CommitProgramNumber(std::string_view text) { return programNumber.Commit(text); }
   int CommitBinNumber(std::string_view text) { return binNumber.Commit(text); }
+  /// The range of the number that 1340 or 1341 refused.
+  std::vector<std::string> RefusalInserts(int messageId) const override;
 
   /// The Folder value the page stores (JP: the fold check box's while it is enabled, else
   /// the folder list's).

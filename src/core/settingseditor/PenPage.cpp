@@ -143,6 +143,10 @@ int PenPage::RefusedPen() const {
 
 int PenPage::Check() const { return RefusedPen() != 0 ? res::kPenWidthOutOfRange : 0; }
 
+std::vector<std::string> PenPage::RefusalInserts(int messageId) const {
+  return messageId == res::kPenWidthOutOfRange ? WidthRangeInserts() : std::vector<std::string>{};
+}
+
 std::vector<std::string> PenPage::WidthRangeInserts() const {
   return {std::to_string(widthMin_), std::to_string(widthMax_)};
 }

@@ -66,6 +66,7 @@ class PenPage : public SettingsPage {
   int RefusedPen() const;
   /// The two inserts of message 355: the smallest and the largest width.
   std::vector<std::string> WidthRangeInserts() const;
+  std::vector<std::string> RefusalInserts(int messageId) const override;
 
   /// Pen1 ... Pen32, PenWidthChange.
   std::vector<SettingsKeyName> Keys() const override;

@@ -77,6 +77,13 @@ GeneralPage& SettingsEditor::General() const {
 StampPage& SettingsEditor::Stamp1() const { return static_cast<StampPage&>(*pages_[kStamp1]); }
 StampPage& SettingsEditor::Stamp2() const { return static_cast<StampPage&>(*pages_[kStamp2]); }
 
+int SettingsEditor::PageTitleId(PageIndex index) {
+  static constexpr std::array<int, kPageCount> kTitles = {
+      res::kPaperScaleTab, res::kPenTab,    res::kColorTab,  res::kFinisherTab,
+      res::kStampTab,      res::kStamp2Tab, res::kGeneralTab};
+  return kTitles[static_cast<size_t>(index)];
+}
+
 std::string SettingsEditor::ProposedSaveName() const {
   const std::string name = std::filesystem::path(sheet_.CurrentFile()).filename().string();
   return name == "default.org" ? "*.prn" : name;
@@ -111,6 +118,14 @@ SettingsSaveResult SettingsEditor::Save(const std::string& path, bool firmwareIn
   if (result.page >= 0) result.page = indexes[static_cast<size_t>(result.page)];
   if (result.Saved()) sheet_.SetSettingsName(std::filesystem::path(path).stem().string());
   return result;
+}
+
+std::vector<std::string> SettingsEditor::SaveMessageInserts(const SettingsSaveResult& result,
+                                                            const std::string& path) const {
+  if (result.messageId == res::kSettingsNotSaved) return {path, result.reason};
+  if (result.page < 0 || result.page >= kPageCount) return {};
+  const SettingsPage* page = Page(static_cast<PageIndex>(result.page));
+  return page ? page->RefusalInserts(result.messageId) : std::vector<std::string>{};
 }
 
 }  // namespace qndv

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/settingseditor/SettingsSave.h"
 #include "core/settingseditor/SettingsSheetState.h"
@@ -39,6 +40,9 @@ class SettingsEditor {
   SettingsSheetState& Sheet() { return sheet_; }
   const std::string& Edition() const { return edition_; }
 
+  /// The resource id of page `index`'s title (its tab's text).
+  static int PageTitleId(PageIndex index);
+
   /// Page `index`; nullptr for a page this build does not have.
   SettingsPage* Page(PageIndex index) const { return pages_[index].get(); }
   /// Loads page `index` from the current file, as when its tab is first shown (once).
@@ -69,6 +73,10 @@ class SettingsEditor {
   /// saved file becomes the current one and its title the settings name. A refusing page's
   /// index in `result.page` is a PageIndex.
   SettingsSaveResult Save(const std::string& path, bool firmwareInstallMode);
+  /// The inserts of the message of a save into `path` that did not happen: the limits a
+  /// refusing page names, or the file and the system's reason of a failed write.
+  std::vector<std::string> SaveMessageInserts(const SettingsSaveResult& result,
+                                              const std::string& path) const;
 
  private:
   const CPlotter& plotter_;

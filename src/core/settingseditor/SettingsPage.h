@@ -33,6 +33,11 @@ class SettingsPage {
   /// 0 when the held values may be saved, else the id of the first message refusing
   /// them. A page that was never shown has nothing to refuse.
   int Validate() const { return shown_ ? Check() : 0; }
+  /// The inserts of message `messageId` when Validate() gave it: the limits it names.
+  virtual std::vector<std::string> RefusalInserts(int messageId) const {
+    (void)messageId;
+    return {};
+  }
 
   /// Writes the page's keys into `file`: the held values when the page was shown (refused,
   /// false and nothing written, when Validate() refuses them), else each key copied from

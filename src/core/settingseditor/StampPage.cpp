@@ -272,6 +272,21 @@ std::pair<int, StampPage::Column> StampPage::RefusedCell() const {
   return {0, Column::kX};
 }
 
+std::vector<std::string> StampPage::RefusalInserts(int messageId) const {
+  switch (messageId) {
+    case res::kStampNumberOutOfRange:
+      return StampNumberInserts();
+    case res::kStampNumberingTextRefused:
+      return NumberingTextInserts();
+    case res::kStampXOutOfRange:
+      return ColumnInserts(Column::kX);
+    case res::kStampYOutOfRange:
+      return ColumnInserts(Column::kY);
+    default:
+      return {};
+  }
+}
+
 int StampPage::Check() const {
   if (NumberingTextEnabled() && !NumberingTextTaken(numberingText_)) {
     return res::kStampNumberingTextRefused;

@@ -107,6 +107,8 @@ class StampPage : public SettingsPage {
   int CommitCell(int row, Column column, std::string_view text);
   /// The inserts of 439 or 440: the column's smallest and largest value.
   std::vector<std::string> ColumnInserts(Column column) const;
+  /// The limits that a refusal of Validate() (441, 442, 439, 440) names.
+  std::vector<std::string> RefusalInserts(int messageId) const override;
   /// The rotation labels and values.
   const PairList& Rotations() const { return rotations_; }
   /// Stores the value of rotation entry `index` in row `row`; false for no such entry.

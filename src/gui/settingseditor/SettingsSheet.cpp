@@ -13,7 +13,6 @@
 #include "core/model/SettingsFiles.h"
 #include "core/settingseditor/FinisherPage.h"
 #include "core/settingseditor/PenPage.h"
-#include "core/settingseditor/StampPage.h"
 #include "gui/common/FileDialogs.h"
 #include "gui/common/MessageBoxes.h"
 #include "gui/common/ResourceText.h"
@@ -25,30 +24,6 @@ namespace qndv::gui {
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-/// The inserts of a page's refusal at save: the limits that the message names.
-std::vector<std::string> RefusalInserts(const SettingsEditor& editor,
-                                        SettingsEditor::PageIndex index, int messageId) {
-  switch (index) {
-    case SettingsEditor::kPen:
-      return editor.Pen().WidthRangeInserts();
-    case SettingsEditor::kFinisher:
-      return messageId == res::kFolderBinNumberOutOfRange
-                 ? editor.Finisher().binNumber.RangeInserts()
-                 : editor.Finisher().programNumber.RangeInserts();
-    case SettingsEditor::kStamp1:
-    case SettingsEditor::kStamp2: {
-      const StampPage& stamp = index == SettingsEditor::kStamp1 ? editor.Stamp1() : editor.Stamp2();
-      if (messageId == res::kStampNumberOutOfRange) return stamp.StampNumberInserts();
-      if (messageId == res::kStampNumberingTextRefused) return stamp.NumberingTextInserts();
-      if (messageId == res::kStampXOutOfRange) return stamp.ColumnInserts(StampPage::Column::kX);
-      if (messageId == res::kStampYOutOfRange) return stamp.ColumnInserts(StampPage::Column::kY);
-      return {};
-    }
-    default:
-      return {};
-  }
-}
 
 }  // namespace
 
@@ -64,7 +39,7 @@ SettingsSheet::SettingsSheet(SettingsEditor& editor, bool firmwareInstallMode, Q
     SettingsTab* tab = MakeSettingsTab(index, editor_, tabs_);
     if (!tab) continue;
     tabsByPage_[index] = tab;
-    tabs_->addTab(tab, ResText(SettingsTabTitleId(index)));
+    tabs_->addTab(tab, ResText(SettingsEditor::PageTitleId(index)));
   }
   layout->addWidget(tabs_);
 
@@ -155,7 +130,7 @@ bool SettingsSheet::Save() {
 void SettingsSheet::ShowRefusal(SettingsEditor::PageIndex index, int messageId) {
   const bool shown = ShowPage(index);
   MessageBoxes::Show(this, messageId, MessageIcon::Warning,
-                     RefusalInserts(editor_, index, messageId));
+                     editor_.Page(index)->RefusalInserts(messageId));
   if (shown) tabsByPage_[index]->FocusRefusal(messageId);
 }
 

@@ -1,6 +1,5 @@
 #include "gui/settingseditor/SettingsTabFactory.h"
 
-#include "core/config/ResourceIds.h"
 #include "gui/settingseditor/ColorTab.h"
 #include "gui/settingseditor/FinisherTab.h"
 #include "gui/settingseditor/GeneralTab.h"
@@ -31,27 +30,6 @@ SettingsTab* MakeSettingsTab(SettingsEditor::PageIndex index, SettingsEditor& ed
     default:
       return nullptr;
   }
-}
-
-int SettingsTabTitleId(SettingsEditor::PageIndex index) {
-  switch (index) {
-    case SettingsEditor::kPaperScale:
-      return res::kPaperScaleTab;
-    case SettingsEditor::kPen:
-      return res::kPenTab;
-    case SettingsEditor::kColor:
-      return res::kColorTab;
-    case SettingsEditor::kFinisher:
-      return res::kFinisherTab;
-    case SettingsEditor::kStamp1:
-      return res::kStampTab;
-    case SettingsEditor::kStamp2:
-      return res::kStamp2Tab;
-    case SettingsEditor::kGeneral:
-    case SettingsEditor::kPageCount:
-      break;
-  }
-  return res::kGeneralTab;
 }
 
 }  // namespace qndv::gui

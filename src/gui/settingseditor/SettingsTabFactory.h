@@ -14,7 +14,4 @@ class SettingsTab;
 SettingsTab* MakeSettingsTab(SettingsEditor::PageIndex index, SettingsEditor& editor,
                              QWidget* parent);
 
-/// The resource id of the title of the tab of page `index`.
-int SettingsTabTitleId(SettingsEditor::PageIndex index);
-
 }  // namespace qndv::gui
