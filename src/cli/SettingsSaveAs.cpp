@@ -222,7 +222,7 @@ bool ParseSettingsAssignment(const std::string& text, SettingsAssignment& assign
   return true;
 }
 
-bool EditorEditsKey(const SettingsEditor& editor, const SettingsKeyName& name) {
+int PageEditingKey(const SettingsEditor& editor, const SettingsKeyName& name) {
   for (int i = 0; i < SettingsEditor::kPageCount; ++i) {
     const auto index = static_cast<SettingsEditor::PageIndex>(i);
     const SettingsPage* page = editor.Page(index);
@@ -231,10 +231,14 @@ bool EditorEditsKey(const SettingsEditor& editor, const SettingsKeyName& name) {
     const std::vector<SettingsKeyName> keys =
         index == SettingsEditor::kFinisher ? editor.Finisher().EditedKeys() : page->Keys();
     for (const SettingsKeyName& k : keys) {
-      if (k.section == name.section && k.key == name.key) return true;
+      if (k.section == name.section && k.key == name.key) return i;
     }
   }
-  return false;
+  return -1;
+}
+
+bool EditorEditsKey(const SettingsEditor& editor, const SettingsKeyName& name) {
+  return PageEditingKey(editor, name) >= 0;
 }
 
 SettingsRefusal SaveSettingsAs(SettingsEditor& editor, const std::string& from,
@@ -261,7 +265,15 @@ SettingsRefusal SaveSettingsAs(SettingsEditor& editor, const std::string& from,
   if (int id = ApplyAssignments(from, copy, assignments, written); id != 0) return {id, {}};
   if (!written) return NotWritten(copy, errno);
 
-  SettingsSaveResult result = WriteThroughEditor(editor, copy, check);
+  // Only the pages holding a changed key are shown, as a user opens only the tabs they
+  // edit: every other page copies its keys as the file holds them, as in the window.
+  editor.Open(copy);
+  for (const SettingsAssignment& a : assignments) {
+    if (int page = PageEditingKey(editor, a.name); page >= 0) {
+      editor.Show(static_cast<SettingsEditor::PageIndex>(page));
+    }
+  }
+  SettingsSaveResult result = editor.Save(check, false);
   if (!result.Saved()) return {result.messageId, editor.SaveMessageInserts(result, check)};
   if (SettingsRefusal refusal = CheckStored(editor, assignments, check); refusal.messageId != 0) {
     return refusal;

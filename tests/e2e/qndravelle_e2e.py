@@ -683,10 +683,6 @@ def scenario_settings(run):
     program.choose(program.labelled("Printer settings"), SETTINGS)
     sheet = open_settings_sheet(program)
     changes, sets = edit_settings(program, sheet)
-    # The user looks through every tab before saving, as qndv loads every page (a page
-    # never shown copies its keys as the file held them; one shown writes what it holds).
-    for title in SETTINGS_TABS:
-        show_tab(sheet, title)
     saved = save_settings_as(program, sheet, NEW_SETTINGS, run.installation)
     run.say("saved " + saved)
     # The command line makes the same file of the same edits.
