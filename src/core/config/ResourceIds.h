@@ -241,7 +241,6 @@ inline constexpr int kStatusPageCommand = 1184;
 inline constexpr int kJobsPageCommand = 1185;
 inline constexpr int kHelpCommand = 1186;
 inline constexpr int kAboutCommand = 1187;
-inline constexpr int kOptionsLater = 1189;
 inline constexpr int kHelpFileMissing = 1190;
 inline constexpr int kCloseDuringSend = 1191;
 inline constexpr int kJobSentStatus = 1192;

@@ -266,10 +266,6 @@ const ResourceText kResourceTexts[] = {
     {1185, "Printer jobs page"},
     {1186, "User guide"},
     {1187, "About QN-Dravelle"},
-    {1189, "The options sheet comes with a later version of QN-Dravelle. Until then, type a "
-           "printer or an owner into its field, or add it to the lists with \"qndv printers add "
-           "HOST\" or \"qndv owners add NAME\"; the lists are read again when this message "
-           "closes."},
     {1190, "Not Exist Html Help File\n\n   File Path [ %1 ]"},
     {1191, "A job is being sent. Cancel the send and close QN-Dravelle?"},
     {1192, "The job was sent to %1."},
