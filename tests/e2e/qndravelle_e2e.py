@@ -13,7 +13,7 @@ and a configuration folder of its own (the user's files are never touched):
            says of the same refusal.
   options  opens Options, adds a printer with private print and an owner, changes an
            extension, applies: the files, the main window's lists and `qndv` all show
-           the change.
+           the change; then prints as the new owner, chosen from the window's list.
   settings opens the printer-settings editor on "Standard", changes the paper cut, a pen
            width and the first stamp, saves the settings as "Site" and closes the editor; the file
            must be the one `qndv settings save-as` makes of the same edits, the window
@@ -570,6 +570,21 @@ def scenario_options(run):
     if "HPGL: hpgl2 gl" not in run.installation.qndv("extensions", "list").stdout:
         raise Failure("qndv extensions list does not show the changed extension")
     run.say("printers: %s; owner: E2E Owner; HPGL: hpgl2 gl" % ", ".join(printers))
+
+    # Printing as the owner registered in the sheet, to the printer of the list.
+    program.choose(program.labelled("Printer"), PRINTER)
+    program.choose(program.labelled("Owner"), "E2E Owner")
+    program.add_files([os.path.join(run.source_dir, "data/samples", "floorplan.plt")])
+    wait_for("the drawing in the job list", lambda: len(program.job_list()) == 1)
+    press(program.control("push button", "Print"))
+    received = wait_for("the job at the printer", lambda: received_jobs(run.printer), SEND_LIMIT)
+    run.say(received[0])
+    stored = os.path.join(run.printer.storage, "plt00p", "floorplan.plt.pjl")
+    wait_for("the job in the printer's queue folder", lambda: os.path.exists(stored))
+    with open(stored, "rb") as f:
+        if b'OWNER = "E2E Owner"' not in f.read():
+            raise Failure("the job does not carry the owner chosen from the list")
+    wait_for("Print to be enabled again", lambda: enabled(program.control("push button", "Print")))
     if program.quit() != 0:
         raise Failure("QNDravelle ended with status %d" % program.process.returncode)
 
