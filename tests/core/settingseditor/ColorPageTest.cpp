@@ -57,8 +57,8 @@ const std::vector<std::string> kAllOff(8, "OFF");
 TEST(ColorPage, SavesShippedFilesUnchanged) {
   for (const char* name : {"Standard.prn", "default.org"}) {
     SCOPED_TRACE(name);
-    const std::string file = kShippedSettings + name;
-    CPlotter shipped(kShippedSettings + "PJLConfig.txt", "EN");
+    const std::string file = ShippedSettings(name);
+    CPlotter shipped(ShippedSettings("PJLConfig.txt"), "EN");
     shipped.LoadConfig();
     SettingsSheetState sheet;
     ColorPage page(sheet, shipped);

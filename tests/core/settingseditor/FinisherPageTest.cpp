@@ -36,7 +36,7 @@ struct FinisherFixture {
     sheet.SetCurrentFile(source);
   }
   static CPlotter Shipped(const std::string& edition) {
-    CPlotter p(kShippedSettings + "PJLConfig.txt", edition);
+    CPlotter p(ShippedSettings("PJLConfig.txt"), edition);
     p.LoadConfig();
     return p;
   }
@@ -98,7 +98,7 @@ TEST(FinisherPage, SavesShippedFilesUnchanged) {
   for (const char* edition : {"AP", "CL", "JP", "TC", "FR", "TC_DMO_EN", "EN"}) {
     for (const char* name : {"Standard.prn", "default.org"}) {
       SCOPED_TRACE(std::string(edition) + " " + name);
-      const std::string file = kShippedSettings + name;
+      const std::string file = ShippedSettings(name);
       FinisherFixture f(edition, "");
       f.sheet.SetCurrentFile(file);
       f.page.Load(CProfile(file));
@@ -427,13 +427,13 @@ TEST(FinisherPage, NeverShownCopiesAndShownCarriesTheOtherKeys) {
 }
 
 TEST(FinisherPage, TheEditorBuildsTheFormOfItsEdition) {
-  CPlotter plotter(kShippedSettings + "PJLConfig.txt", "JP");
+  CPlotter plotter(ShippedSettings("PJLConfig.txt"), "JP");
   plotter.LoadConfig();
   SettingsEditor editor(plotter, "JP");
   ASSERT_NE(editor.Page(SettingsEditor::kFinisher), nullptr);
   EXPECT_EQ(editor.Finisher().Region(), Region::kJP);
   TempDir dir;
-  WriteFile(dir / "Current.prn", ReadFile(kShippedSettings + "Standard.prn"));
+  WriteFile(dir / "Current.prn", ReadFile(ShippedSettings("Standard.prn")));
   editor.Open(dir / "Current.prn");
   editor.Show(SettingsEditor::kFinisher);
   editor.Finisher().fold = true;
@@ -468,10 +468,10 @@ class FinisherComposes : public ::testing::TestWithParam<const char*> {
 TEST_P(FinisherComposes, EveryValueThePageStores) {
   const std::string edition = GetParam();
   FinisherFixture f(edition, "");
-  WriteFile(f.source, ReadFile(kShippedSettings + "Standard.prn"));
+  WriteFile(f.source, ReadFile(ShippedSettings("Standard.prn")));
   f.Load();
   const std::string base = f.dir / "base.prn";
-  WriteFile(base, ReadFile(kShippedSettings + "Standard.prn"));
+  WriteFile(base, ReadFile(ShippedSettings("Standard.prn")));
   ASSERT_NE(CProfile(base).DeleteSection("Finisher"), 0);
 
   auto composes = [&](const std::string& what) {

@@ -17,7 +17,9 @@ inline CPlotter LoadedDescription(const TempDir& dir, const std::string& descrip
   return plotter;
 }
 
-/// The shipped settings folder.
-inline const std::string kShippedSettings = std::string(QNDV_SOURCE_DIR) + "/data/PrinterSetting/";
+/// A file of the shipped settings folder.
+inline std::string ShippedSettings(const std::string& name) {
+  return std::string(QNDV_SOURCE_DIR) + "/data/PrinterSetting/" + name;
+}
 
 }  // namespace qndv::test

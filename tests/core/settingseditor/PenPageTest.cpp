@@ -36,12 +36,12 @@ TEST(PenPage, SavesShippedFilesUnchanged) {
   for (const char* name : {"Standard.prn", "default.org"}) {
     for (bool shown : {true, false}) {
       SCOPED_TRACE(std::string(name) + (shown ? " shown" : " never shown"));
-      PenFixture f(kShippedSettings + name, shown);
+      PenFixture f(ShippedSettings(name), shown);
       CProfile target(f.target);
       ASSERT_TRUE(f.page.Save(target));
       for (const SettingsKeyName& k : f.page.Keys()) {
         EXPECT_EQ(target.GetString(k.section, k.key, "absent"),
-                  CProfile(kShippedSettings + name).GetString(k.section, k.key, "absent"))
+                  CProfile(ShippedSettings(name)).GetString(k.section, k.key, "absent"))
             << k.key;
       }
     }

@@ -4,17 +4,13 @@
 
 #include <string>
 
+#include "PageFixture.h"
 #include "TestSupport.h"
 #include "core/config/CProfile.h"
 #include "core/model/CPlotter.h"
 #include "core/settingseditor/SettingsSheetState.h"
 
 namespace qndv::test {
-
-/// The shipped settings folder.
-inline std::string ShippedSettings(const std::string& name) {
-  return std::string(QNDV_SOURCE_DIR) + "/data/PrinterSetting/" + name;
-}
 
 /// A sheet opened on a settings file, with the shipped model description.
 class SettingsEditorTest : public ::testing::Test {
