@@ -178,6 +178,8 @@ bool PaperScalePage::GetAutoPaper() const { return Sheet().GetAutoPaper(); }
 
 int PaperScalePage::SetAutoPaper(bool on) {
   const int refused = Sheet().SetAutoPaper(on);
+  // A refused switch leaves the rows as the user had them.
+  if (refused != 0) return refused;
   if (GetAutoPaper()) {
     paperSizes_.fill({});
   } else {

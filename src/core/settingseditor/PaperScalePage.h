@@ -58,8 +58,8 @@ class PaperScalePage : public SettingsPage {
 
   bool GetAutoPaper() const;
   /// Switches automatic paper selection through the sheet: 0, or the message refusing it
-  /// (534) with the switch left off. On empties the roll paper rows; off refills them
-  /// from the roll group.
+  /// (534) with the switch left off and the rows unchanged. On empties the roll paper rows;
+  /// off refills them from the roll group.
   int SetAutoPaper(bool on);
 
   bool scalingOn = false;
