@@ -123,6 +123,30 @@ TEST_F(ComposeCommandTest, FailuresPrintTheirMessagesAndLeaveNothing) {
   EXPECT_EQ(ReadFile(same), "IN;");  // a payload is never overwritten by its own job
 }
 
+// A disk too small for the job: the composition says so, naming the file it was writing
+// and the system's reason, and leaves nothing behind. The small disk is a 1 MB tmpfs mounted in a
+// namespace of the test's own (skipped where the system does not allow that).
+TEST_F(ComposeCommandTest, ADiskTooSmallForTheJobIsReportedAndLeavesNothing) {
+  const std::string disk = dir / "disk";
+  const std::string big = tmp / "big.plt";
+  WriteFile(big, std::string(4 << 20, 'x'));
+  ::mkdir(disk.c_str(), 0700);
+  const std::string script =
+      "mount -t tmpfs -o size=1m none \"$1\" || exit 77; shift; "
+      "TMPDIR=\"$1\" \"$2\" compose -o \"$1/job.pjl\" -s \"$3\" -u Drafting \"$4\"; "
+      "status=$?; ls -A \"$1\"; exit $status";
+  ProcessResult r = RunProgram({"/usr/bin/unshare", "-rm", "/bin/sh", "-c", script, "sh", disk, disk,
+                                QndvPath(), kData + "../jobcompose/full.prn", big});
+  if (r.status == 77 || r.status == 127 || r.err.find("unshare") != std::string::npos) {
+    GTEST_SKIP() << "no private mount here (" << r.status << "): " << r.err;
+  }
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_NE(r.err.find("[521] "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(disk + "/KWT"), std::string::npos) << r.err;  // the file being written
+  EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out, "");  // nothing left on the small disk
+}
+
 TEST_F(ComposeCommandTest, SettingsFileMissingAKeyNamesIt) {
   std::string prn = ReadFile(kData + "../jobcompose/full.prn");
   size_t at = prn.find("\nMediaType=");

@@ -1,6 +1,7 @@
 #include "core/jobcompose/JobFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -193,6 +194,23 @@ bool JobFileFull(int error) { return error == ENOSPC || error == EDQUOT || error
 
 }  // namespace
 
+// The payload's room is taken before its bytes are copied: the file system lays its blocks
+// out in one go (the copy is faster), and a disk that cannot hold it says so at once
+// instead of after most of the copy. File systems without reservations copy as before.
+void JobFile::ReserveRoom(int out, int in) const {
+  struct stat source {};
+  if (::fstat(in, &source) != 0 || source.st_size <= 0) return;
+  const off_t at = ::lseek(out, 0, SEEK_CUR);
+  if (at < 0) return;
+  if (::fallocate(out, FALLOC_FL_KEEP_SIZE, at, source.st_size) != 0 && JobFileFull(errno)) {
+    throw ErrnoError(path_);
+  }
+}
+
+namespace {
+
+}  // namespace
+
 bool JobFile::AppendFile(const std::string& sourcePath, const BlockCheck& check) {
   if (!file_) throw FileError(path_ + ": the job file is closed");
   Descriptor in(::open(sourcePath.c_str(), O_RDONLY | O_CLOEXEC));
@@ -201,6 +219,7 @@ bool JobFile::AppendFile(const std::string& sourcePath, const BlockCheck& check)
   // The lines written so far go first; from here on the descriptor is written directly.
   if (std::fflush(file_) != 0) throw ErrnoError(path_);
   const int out = ::fileno(file_);
+  ReserveRoom(out, in.Get());
 
   bool inKernel = true;
   size_t block = kMaxBlock;
@@ -244,6 +263,11 @@ void JobFile::Close() {
   file_ = nullptr;
   bool flushed = std::fflush(f) == 0;
   int flushErrno = errno;
+  if (flushed) {
+    // Room reserved for a payload that turned out shorter goes back.
+    const off_t end = ::lseek(::fileno(f), 0, SEEK_CUR);
+    if (end >= 0) static_cast<void>(::ftruncate(::fileno(f), end));
+  }
   bool closed = std::fclose(f) == 0;
   if (!flushed) errno = flushErrno;
   if (!flushed || !closed) throw ErrnoError(path_);

@@ -80,6 +80,9 @@ class JobFile {
   void Abandon();
 
  private:
+  /// Reserves room in the job file (descriptor `out`) for the whole of the payload `in`.
+  void ReserveRoom(int out, int in) const;
+
   std::FILE* file_ = nullptr;
   std::string path_;
   std::unique_ptr<char[]> copyBuffer_;  ///< made when a payload cannot be copied in the kernel
