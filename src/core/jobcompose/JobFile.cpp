@@ -7,9 +7,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <clocale>
+#include <cstdio>
 #include <cstring>
 
-#include "core/text/NumberText.h"
 
 namespace qndv {
 
@@ -36,52 +37,24 @@ std::string LineCommand(std::string_view format) {
   return std::string(format.substr(0, end));
 }
 
-// A %d or %f conversion with its flags, width and precision, written as printf writes it
-// in the "C" locale: the printer reads "150.0", never the "150,0" of a user's locale.
-std::string NumberConversion(std::string_view spec, const PjlArg& arg) {
-  bool left = false, plus = false, space = false, zero = false;
-  size_t i = 1;
-  for (; i < spec.size() && std::string_view("-+ 0#").find(spec[i]) != std::string_view::npos;
-       ++i) {
-    left = left || spec[i] == '-';
-    plus = plus || spec[i] == '+';
-    space = space || spec[i] == ' ';
-    zero = zero || spec[i] == '0';
-  }
-  size_t width = 0;
-  for (; i < spec.size() && spec[i] >= '0' && spec[i] <= '9'; ++i)
-    width = width * 10 + (spec[i] - '0');
-  int precision = -1;
-  if (i < spec.size() && spec[i] == '.') {
-    precision = 0;
-    for (++i; i < spec.size() && spec[i] >= '0' && spec[i] <= '9'; ++i) {
-      precision = precision * 10 + (spec[i] - '0');
+// A %d or %f conversion as printf writes it, with the locale's decimal point put back to
+// '.': the printer reads "150.0", never the "150,0" of a user's locale.
+std::string NumberConversion(std::string_view conversion, const PjlArg& arg) {
+  const std::string pattern(conversion);
+  const bool integer = conversion.back() == 'd';
+  auto print = [&](char* text, size_t size) {
+    return integer ? std::snprintf(text, size, pattern.c_str(), std::get<int>(arg))
+                   : std::snprintf(text, size, pattern.c_str(), std::get<double>(arg));
+  };
+  std::string out(static_cast<size_t>(std::max(print(nullptr, 0), 0)), '\0');
+  print(out.data(), out.size() + 1);
+  const std::string point = std::localeconv()->decimal_point;
+  if (!integer && point != ".") {
+    if (size_t at = out.find(point); at != std::string::npos) {
+      out = out.substr(0, at) + '.' + out.substr(at + point.size());
     }
   }
-  std::string digits;
-  if (spec.back() == 'd') {
-    digits = std::to_string(std::get<int>(arg));
-  } else {
-    digits = FixedText(std::get<double>(arg), precision < 0 ? 6 : precision);
-  }
-  std::string sign;
-  if (!digits.empty() && digits[0] == '-') {
-    sign = "-";
-    digits.erase(0, 1);
-  } else if (plus || space) {
-    sign = plus ? "+" : " ";
-  }
-  if (spec.back() == 'd' && precision >= 0) {
-    if (digits.size() < static_cast<size_t>(precision))
-      digits.insert(0, precision - digits.size(), '0');
-    zero = false;  // as printf: a precision turns the 0 flag off for integers
-  }
-  const size_t length = sign.size() + digits.size();
-  if (length >= width) return sign + digits;
-  const size_t pad = width - length;
-  if (left) return sign + digits + std::string(pad, ' ');
-  if (zero) return sign + std::string(pad, '0') + digits;
-  return std::string(pad, ' ') + sign + digits;
+  return out;
 }
 
 FileError ErrnoError(const std::string& path) {
