@@ -8,7 +8,6 @@
 namespace qndv::test {
 namespace {
 
-using Keys = std::map<std::string, std::string>;
 using Position = GeneralPage::LabelPosition;
 
 // The general keys as Standard.prn has them, apart from what a case replaces ("<absent>"
@@ -33,33 +32,12 @@ class GeneralPageTest : public SettingsEditorTest {
     page.Load(CProfile(OpenText(text)));
     return page;
   }
-  /// Saves into a new file; the value of every key of the page by key name.
-  Keys Saved(GeneralPage& which) {
-    const std::string target = dir / "Site.prn";
-    CProfile file(target);
-    EXPECT_TRUE(which.Save(file));
-    Keys values;
-    for (const SettingsKeyName& k : which.Keys()) values[k.key] = Value(target, k.section, k.key);
-    return values;
-  }
 
   GeneralPage page{sheet, plotter};
 };
 
 TEST_F(GeneralPageTest, ShippedFilesSaveBackUnchangedShownOrNot) {
-  for (const char* name : {"Standard.prn", "default.org"}) {
-    for (bool shown : {true, false}) {
-      SCOPED_TRACE(std::string(name) + (shown ? " shown" : " never shown"));
-      const std::string source = Open(ShippedSettings(name));
-      GeneralPage fresh(sheet, plotter);
-      if (shown) fresh.Load(CProfile(source));
-      Keys expected;
-      for (const SettingsKeyName& k : fresh.Keys()) {
-        expected[k.key] = Value(source, k.section, k.key);
-      }
-      EXPECT_EQ(Saved(fresh), expected);
-    }
-  }
+  ExpectShippedFilesSaveBackUnchanged<GeneralPage>();
 }
 
 // What a file's values mean to the page, seen in what it saves back unchanged.

@@ -8,8 +8,6 @@
 namespace qndv::test {
 namespace {
 
-using Keys = std::map<std::string, std::string>;
-
 // A small description: two input groups but one output group, three long-size rows,
 // rolls of two widths.
 constexpr const char* kSmallScale =
@@ -56,21 +54,9 @@ class PaperScalePageTest : public SettingsEditorTest {
     }
     return key == "StampID" ? "Stamp" : "";
   }
-  /// Saves into a new file; the value of every key of the page by key name.
-  Keys Saved(PaperScalePage& which) {
-    const std::string target = dir / "Site.prn";
-    CProfile file(target);
-    EXPECT_TRUE(which.Save(file));
-    Keys values;
-    for (const SettingsKeyName& k : which.Keys()) values[k.key] = Value(target, k.section, k.key);
-    return values;
-  }
   /// The page's keys as Standard.prn holds them, with `changed` replaced.
   Keys Standard(const Keys& changed = {}) const {
-    Keys values;
-    for (const SettingsKeyName& k : page.Keys()) {
-      values[k.key] = Value(ShippedSettings("Standard.prn"), k.section, k.key);
-    }
+    Keys values = KeysIn(page, ShippedSettings("Standard.prn"));
     for (const auto& [key, value] : changed) values[key] = value;
     return values;
   }
@@ -109,19 +95,7 @@ class PaperScalePageTest : public SettingsEditorTest {
 };
 
 TEST_F(PaperScalePageTest, ShippedFilesSaveBackUnchangedShownOrNot) {
-  for (const char* name : {"Standard.prn", "default.org"}) {
-    for (bool shown : {true, false}) {
-      SCOPED_TRACE(std::string(name) + (shown ? " shown" : " never shown"));
-      const std::string source = Open(ShippedSettings(name));
-      PaperScalePage fresh(sheet, plotter);
-      if (shown) fresh.Load(CProfile(source));
-      Keys expected;
-      for (const SettingsKeyName& k : fresh.Keys()) {
-        expected[k.key] = Value(source, k.section, k.key);
-      }
-      EXPECT_EQ(Saved(fresh), expected);
-    }
-  }
+  ExpectShippedFilesSaveBackUnchanged<PaperScalePage>();
 }
 
 // What a file's values mean to the page, seen in what it saves back unchanged. A value the
