@@ -10,14 +10,8 @@
 #include "cli/SettingsWorkFolder.h"
 #include "core/config/CProfile.h"
 #include "core/config/ResourceIds.h"
-#include "core/model/PenStyles.h"
-#include "core/settingseditor/ColorPage.h"
-#include "core/settingseditor/FinisherPage.h"
-#include "core/settingseditor/PaperScalePage.h"
-#include "core/settingseditor/PenPage.h"
 #include "core/settingseditor/SettingsEditor.h"
 #include "core/settingseditor/SettingsSheetState.h"
-#include "core/settingseditor/StampPage.h"
 #include "core/text/NumberText.h"
 #include "platform/AtomicFile.h"
 
@@ -85,73 +79,6 @@ int ApplyAssignments(const std::string& from, const std::string& copy,
   return 0;
 }
 
-/// The row of "<prefix><n>Size", 0 when `key` is not one.
-int SizeRow(const std::string& key, const std::string& prefix) {
-  if (key.rfind(prefix, 0) != 0 || key.size() <= prefix.size() + 4) return 0;
-  if (key.compare(key.size() - 4, 4, "Size") != 0) return 0;
-  std::optional<int> n = WholeInt(key.substr(prefix.size(), key.size() - prefix.size() - 4));
-  return n && *n >= 1 && *n <= PaperScalePage::kRows ? *n : 0;
-}
-
-bool IsPenStyle(const std::string& word, PenStyleKind kind) {
-  const auto styles = PenStyles();
-  return std::any_of(styles.begin(), styles.end(),
-                     [&](const PenStyle& s) { return s.kind == kind && word == s.word; });
-}
-
-/// Whether the editor holds for `name` a value that its lists do not offer: it keeps such a
-/// value as the file had it rather than lose it, but a new preset should not get one.
-bool KeptUnplaced(SettingsEditor& editor, const SettingsKeyName& name) {
-  if (editor.Page(SettingsEditor::kPaperScale)) {
-    const PaperScalePage& paper = editor.PaperScale();
-    if (name.section == "OutputSize") {
-      int row = SizeRow(name.key, "Output");
-      if (row != 0) return paper.OutputSizeLabel(row).empty();
-    }
-    if (name.section == "PaperSize" && !paper.GetAutoPaper()) {
-      int row = SizeRow(name.key, "Paper");
-      if (row != 0) return paper.PaperSizeLabel(row).empty();
-    }
-  }
-  if (editor.Page(SettingsEditor::kPen) && name.section == PenPage::kSection) {
-    for (int n = 1; n <= PenPage::kPenCount; ++n) {
-      if (PenPage::PenKey(n) != name.key) continue;
-      const PenEntry& pen = editor.Pen().Pen(n);
-      return !IsPenStyle(pen.end, PenStyleKind::kEnd) ||
-             !IsPenStyle(pen.joint, PenStyleKind::kJoint);
-    }
-  }
-  if (editor.Page(SettingsEditor::kColor) && name.section == "Color" &&
-      name.key == "TiffColorMode") {
-    return !editor.Color().TiffModeSelection().has_value();
-  }
-  return false;
-}
-
-/// The stamp page's own refusal of a numbering text longer than it takes (the page drops
-/// such a text from a file it reads), else 0.
-SettingsRefusal NumberingTextRefusal(SettingsEditor& editor, const SettingsAssignment& a) {
-  const std::pair<SettingsEditor::PageIndex, const char*> kTexts[] = {
-      {SettingsEditor::kStamp1, "StampNumberingString"},
-      {SettingsEditor::kStamp2, "Stamp2NumberingString"}};
-  for (const auto& [index, key] : kTexts) {
-    if (!editor.Page(index) || a.name.section != "Stamp" || a.name.key != key) continue;
-    const StampPage& stamp = index == SettingsEditor::kStamp1 ? editor.Stamp1() : editor.Stamp2();
-    if (a.value.size() > static_cast<size_t>(std::max(stamp.NumberingTextLimit(), 0))) {
-      return {res::kStampNumberingTextRefused, stamp.NumberingTextInserts()};
-    }
-  }
-  return {};
-}
-
-bool IsUnreadPen(SettingsEditor& editor, const SettingsKeyName& name) {
-  if (!editor.Page(SettingsEditor::kPen) || name.section != PenPage::kSection) return false;
-  for (int n : editor.Pen().UnreadPens()) {
-    if (PenPage::PenKey(n) == name.key) return true;
-  }
-  return false;
-}
-
 /// `text` as a number when it is nothing but one: an optional '-', digits and at most one '.'.
 std::optional<double> Number(const std::string& text) {
   size_t digits = 0, dots = 0;
@@ -192,9 +119,11 @@ SettingsRefusal CheckStored(SettingsEditor& editor,
                     });
     if (givenAgain) continue;
     const std::string key = SettingsKeyText(a.name);
-    if (IsUnreadPen(editor, a.name)) return {res::kPenValueUnreadable, {}};
-    if (SettingsRefusal r = NumberingTextRefusal(editor, a); r.messageId != 0) return r;
-    if (KeptUnplaced(editor, a.name)) return {res::kSettingNotOffered, {key, a.value}};
+    const int index = PageEditingKey(editor, a.name);
+    if (index < 0) continue;
+    const SettingsPage& page = *editor.Page(static_cast<SettingsEditor::PageIndex>(index));
+    if (int id = page.HeldValueRefusal(a.name); id != 0) return {id, page.RefusalInserts(id)};
+    if (page.KeepsUnofferedValue(a.name)) return {res::kSettingNotOffered, {key, a.value}};
     const std::string stored = file.GetString(a.name.section, a.name.key, kNothing);
     if (stored == a.value || SameNumber(stored, a.value)) continue;
     if (IsNumber(a.value)) {
@@ -227,10 +156,7 @@ int PageEditingKey(const SettingsEditor& editor, const SettingsKeyName& name) {
     const auto index = static_cast<SettingsEditor::PageIndex>(i);
     const SettingsPage* page = editor.Page(index);
     if (!page) continue;
-    // The finisher page carries the keys its edition's form does not show.
-    const std::vector<SettingsKeyName> keys =
-        index == SettingsEditor::kFinisher ? editor.Finisher().EditedKeys() : page->Keys();
-    for (const SettingsKeyName& k : keys) {
+    for (const SettingsKeyName& k : page->EditedKeys()) {
       if (k.section == name.section && k.key == name.key) return i;
     }
   }

@@ -49,6 +49,10 @@ std::string ColorPage::CellKey(size_t row, Drawing drawing) {
          kSourceColorNames.at(row);
 }
 
+bool ColorPage::KeepsUnofferedValue(const SettingsKeyName& name) const {
+  return name.section == kSection && name.key == kTiffColorModeKey && !tiffSelection_;
+}
+
 std::vector<SettingsKeyName> ColorPage::Keys() const {
   std::vector<SettingsKeyName> keys{{kSection, kRasterColorKey}};
   for (Drawing drawing : {Drawing::kVector, Drawing::kRaster}) {

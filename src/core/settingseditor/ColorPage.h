@@ -54,6 +54,8 @@ class ColorPage : public SettingsPage {
   /// file's mode is not among them, which is then written back unchanged.
   const std::vector<std::string>& TiffModeLabels() const { return tiffLabels_; }
   std::optional<size_t> TiffModeSelection() const { return tiffSelection_; }
+  /// A TIFF colour mode that the list does not offer.
+  bool KeepsUnofferedValue(const SettingsKeyName& name) const override;
   bool SelectTiffMode(size_t position);
   /// The TIFF colour mode the page would write.
   std::string TiffModeValue() const;

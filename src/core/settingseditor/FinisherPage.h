@@ -97,7 +97,7 @@ class FinisherPage : public SettingsPage {
   std::string ProgramRangeValue() const;
 
   /// The keys the form edits, in writing order.
-  std::vector<SettingsKeyName> EditedKeys() const;
+  std::vector<SettingsKeyName> EditedKeys() const override;
   /// The edited keys, then the other [Finisher] keys, which are carried from the current
   /// file.
   std::vector<SettingsKeyName> Keys() const override;

@@ -45,6 +45,18 @@ size_t PaperScalePage::Row(int row) {
   return static_cast<size_t>(row - 1);
 }
 
+bool PaperScalePage::KeepsUnofferedValue(const SettingsKeyName& name) const {
+  for (int i = 1; i <= kRows; ++i) {
+    if (name.section == "OutputSize" && name.key == SizeKey("Output", i)) {
+      return OutputSizeLabel(i).empty();
+    }
+    if (name.section == "PaperSize" && name.key == SizeKey("Paper", i)) {
+      return !GetAutoPaper() && PaperSizeLabel(i).empty();
+    }
+  }
+  return false;
+}
+
 std::vector<SettingsKeyName> PaperScalePage::Keys() const {
   std::vector<SettingsKeyName> keys = {{"PaperGroup", "InputPaperGroup"},
                                        {"PaperGroup", "OutputPaperGroup"},

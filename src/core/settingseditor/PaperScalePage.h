@@ -22,6 +22,9 @@ class PaperScalePage : public SettingsPage {
   PaperScalePage(SettingsSheetState& sheet, const CPlotter& plotter);
 
   std::vector<SettingsKeyName> Keys() const override;
+  /// An output size, or a roll paper size while the printer does not pick the paper, that
+  /// the chosen groups do not offer.
+  bool KeepsUnofferedValue(const SettingsKeyName& name) const override;
 
   const ListChoice& InputGroup() const { return inputGroup_; }
   const ListChoice& OutputGroup() const { return outputGroup_; }

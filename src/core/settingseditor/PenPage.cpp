@@ -27,6 +27,12 @@ const char* StyleWord(PenStyleKind kind, size_t position) {
   return nullptr;
 }
 
+bool IsPenStyle(const std::string& word, PenStyleKind kind) {
+  const auto styles = PenStyles();
+  return std::any_of(styles.begin(), styles.end(),
+                     [&](const PenStyle& s) { return s.kind == kind && word == s.word; });
+}
+
 bool AllDigits(std::string_view text) {
   return !text.empty() &&
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -142,6 +148,25 @@ int PenPage::RefusedPen() const {
 }
 
 int PenPage::Check() const { return RefusedPen() != 0 ? res::kPenWidthOutOfRange : 0; }
+
+int PenPage::HeldValueRefusal(const SettingsKeyName& name) const {
+  if (name.section != kSection) return 0;
+  for (int n : unreadPens_) {
+    if (PenKey(n) == name.key) return res::kPenValueUnreadable;
+  }
+  return 0;
+}
+
+bool PenPage::KeepsUnofferedValue(const SettingsKeyName& name) const {
+  if (name.section != kSection) return false;
+  for (int n = 1; n <= kPenCount; ++n) {
+    if (PenKey(n) == name.key) {
+      return !IsPenStyle(Pen(n).end, PenStyleKind::kEnd) ||
+             !IsPenStyle(Pen(n).joint, PenStyleKind::kJoint);
+    }
+  }
+  return false;
+}
 
 std::vector<std::string> PenPage::RefusalInserts(int messageId) const {
   return messageId == res::kPenWidthOutOfRange ? WidthRangeInserts() : std::vector<std::string>{};

@@ -67,6 +67,10 @@ class PenPage : public SettingsPage {
   /// The two inserts of message 355: the smallest and the largest width.
   std::vector<std::string> WidthRangeInserts() const;
   std::vector<std::string> RefusalInserts(int messageId) const override;
+  /// 359 for a pen that could not be read.
+  int HeldValueRefusal(const SettingsKeyName& name) const override;
+  /// A pen whose end or joint style is no style of the lists.
+  bool KeepsUnofferedValue(const SettingsKeyName& name) const override;
 
   /// Pen1 ... Pen32, PenWidthChange.
   std::vector<SettingsKeyName> Keys() const override;

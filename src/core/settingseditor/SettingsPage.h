@@ -47,6 +47,23 @@ class SettingsPage {
 
   /// Every key the page stores, in writing order.
   virtual std::vector<SettingsKeyName> Keys() const = 0;
+  /// The keys the user can change on the page (a page may carry others through unchanged).
+  virtual std::vector<SettingsKeyName> EditedKeys() const { return Keys(); }
+
+  // A page keeps a value it cannot show as one of its choices as the file held it, rather
+  // than lose it. These say, after Load, how the page holds the value of one of its keys.
+  /// The page's own refusal of the value the file held for `name` (with RefusalInserts),
+  /// 0 when it took it.
+  virtual int HeldValueRefusal(const SettingsKeyName& name) const {
+    (void)name;
+    return 0;
+  }
+  /// Whether the value the file held for `name` is kept though the page's lists do not
+  /// offer it.
+  virtual bool KeepsUnofferedValue(const SettingsKeyName& name) const {
+    (void)name;
+    return false;
+  }
 
  protected:
   virtual void LoadKeys(const CProfile& file) = 0;

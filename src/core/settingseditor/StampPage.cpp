@@ -88,6 +88,11 @@ std::vector<int> StampPage::NumberingLabelIds() {
   return {res::kStampNumberingNone, res::kStampNumberingLabel, res::kStampNumberingUser};
 }
 
+int StampPage::HeldValueRefusal(const SettingsKeyName& name) const {
+  const bool text = name.section == "Stamp" && name.key == Key("NumberingString");
+  return text && numberingTextTooLong_ ? res::kStampNumberingTextRefused : 0;
+}
+
 std::vector<SettingsKeyName> StampPage::Keys() const {
   std::vector<SettingsKeyName> keys;
   for (const char* name :
@@ -126,10 +131,9 @@ void StampPage::LoadKeys(const CProfile& file) {
   numbering_ = IndexOfWord(kNumberingWords, read("Numbering"), kNoNumbering);
   // An absent text is no text, not the sentinel's letters.
   numberingText_ = read("NumberingString");
-  if (numberingText_ == kNothing ||
-      numberingText_.size() > static_cast<size_t>(std::max(numberingLimit_, 0))) {
-    numberingText_.clear();
-  }
+  numberingTextTooLong_ = numberingText_ != kNothing &&
+                          numberingText_.size() > static_cast<size_t>(std::max(numberingLimit_, 0));
+  if (numberingText_ == kNothing || numberingTextTooLong_) numberingText_.clear();
 
   printerPositions_ = false;
   positions_.fill(Position{});

@@ -109,6 +109,8 @@ class StampPage : public SettingsPage {
   std::vector<std::string> ColumnInserts(Column column) const;
   /// The limits that a refusal of Validate() (441, 442, 439, 440) names.
   std::vector<std::string> RefusalInserts(int messageId) const override;
+  /// 442 for a numbering text longer than the stamp takes (the page drops it on loading).
+  int HeldValueRefusal(const SettingsKeyName& name) const override;
   /// The rotation labels and values.
   const PairList& Rotations() const { return rotations_; }
   /// Stores the value of rotation entry `index` in row `row`; false for no such entry.
@@ -158,6 +160,7 @@ class StampPage : public SettingsPage {
   int color_ = 1;
   int numbering_ = kNoNumbering;
   std::string numberingText_;
+  bool numberingTextTooLong_ = false;  ///< the file's text was longer than the stamp takes
   bool printerPositions_ = false;
   std::array<Position, kPositionCount> positions_;
 };
